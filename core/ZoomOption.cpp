@@ -62,19 +62,46 @@ Request asked(std::string_view text, std::string_view source, std::string_view p
         program, std::string(source) + " muss eine Zahl " + range() + " sein, nicht „" + shortened(text) + "“");
 }
 
-Request help(std::string_view program)
+std::string usage(std::string_view program)
 {
     const std::string name(program);
-    return {Request::Kind::help, std::nullopt,
-        "Aufruf: " + name
-            + " [--zoom F]\n\n"
-              "  --zoom F   vergrößert das Fenster und alles darin um den Faktor F, "
-            + range()
-            + ";\n"
-              "             ohne die Option wird die Gestaltung für 1024 × 768 an den Bildschirm\n"
-              "             angepasst, --zoom 1 gibt die klassischen Pixel. Die Umgebungsvariable\n"
-              "             WELLENLABOR_ZOOM wirkt ebenso; die Option geht ihr vor.\n"
-              "  --help     zeigt diese Hilfe\n"};
+    return "Aufruf: " + name
+        + " [--zoom F] [--version] [--help]\n\n"
+          "  --zoom F   vergrößert das Fenster und alles darin um den Faktor F, "
+        + range()
+        + ";\n"
+          "             ohne die Option wird die Gestaltung für 1024 × 768 an den Bildschirm\n"
+          "             angepasst, --zoom 1 gibt die klassischen Pixel. Die Umgebungsvariable\n"
+          "             WELLENLABOR_ZOOM wirkt ebenso; die Option geht ihr vor.\n"
+          "  --version  zeigt die Version\n"
+          "  --help     zeigt diese Hilfe\n";
+}
+
+// The toolkit reads its own options (-platform xcb, -style, ...) from the
+// same command line, with one dash or two; these are let through, and
+// those that take a value take the next argument with them.
+struct ToolkitOption {
+    std::string_view name;
+    bool takesValue;
+};
+constexpr std::array toolkitOptions{ToolkitOption{"platform", true}, ToolkitOption{"platformpluginpath", true},
+    ToolkitOption{"platformtheme", true}, ToolkitOption{"plugin", true}, ToolkitOption{"display", true},
+    ToolkitOption{"geometry", true}, ToolkitOption{"qwindowgeometry", true}, ToolkitOption{"title", true},
+    ToolkitOption{"qwindowtitle", true}, ToolkitOption{"qwindowicon", true}, ToolkitOption{"name", true},
+    ToolkitOption{"style", true}, ToolkitOption{"stylesheet", true}, ToolkitOption{"session", true},
+    ToolkitOption{"reverse", false}, ToolkitOption{"widgetcount", false}, ToolkitOption{"nograb", false},
+    ToolkitOption{"dograb", false}, ToolkitOption{"sync", false}};
+
+const ToolkitOption* toolkitOption(std::string_view argument)
+{
+    if (!argument.starts_with('-')) {
+        return nullptr;
+    }
+    argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
+    const auto* found = std::find_if(toolkitOptions.begin(), toolkitOptions.end(), [argument](const ToolkitOption& o) {
+        return o.name == argument;
+    });
+    return found == toolkitOptions.end() ? nullptr : found;
 }
 
 } // namespace
@@ -94,13 +121,21 @@ std::optional<double> parse(std::string_view text)
 
 Request read(std::span<const std::string_view> arguments, const char* variable, std::string_view program)
 {
+    constexpr std::string_view version = WELLENLABOR_VERSION;
     constexpr std::string_view option = "--zoom";
     constexpr std::string_view withValue = "--zoom=";
     std::optional<Request> fromOption;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         if (argument == "--help" || argument == "-h") {
-            return help(program);
+            return {Request::Kind::answer, std::nullopt, usage(program)};
+        }
+        if (argument == "--version") {
+            return {Request::Kind::answer, std::nullopt, std::string(program) + " " + std::string(version) + "\n"};
+        }
+        if (const ToolkitOption* toolkit = toolkitOption(argument)) {
+            i += toolkit->takesValue && i + 1 < arguments.size() ? 1 : 0;
+            continue;
         }
         if (argument == option) {
             if (i + 1 == arguments.size()) {
@@ -109,6 +144,10 @@ Request read(std::span<const std::string_view> arguments, const char* variable, 
             fromOption = asked(arguments[++i], option, program);
         } else if (argument.starts_with(withValue)) {
             fromOption = asked(argument.substr(withValue.size()), option, program);
+        } else {
+            Request refused = fault(program, "unbekannte Option „" + shortened(argument) + "“");
+            refused.text.append("\n").append(usage(program));
+            return refused;
         }
         if (fromOption && fromOption->kind == Request::Kind::fault) {
             return *fromOption;
@@ -128,7 +167,7 @@ std::optional<double> fromCommandLine(int argc, char* argv[], const char* progra
     const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
     const Request request = read(arguments, std::getenv("WELLENLABOR_ZOOM"), program);
     switch (request.kind) {
-    case Request::Kind::help:
+    case Request::Kind::answer:
         std::fputs(request.text.c_str(), stdout);
         std::exit(0);
     case Request::Kind::fault:

@@ -19,22 +19,23 @@ constexpr double largest = 8.0;
 std::optional<double> parse(std::string_view text);
 
 // What the arguments and the environment ask for: to run, at a zoom if one
-// is given; to show the help; or to stop at a fault. text is the help or
-// the German message, ready to print.
+// is given; to answer (the help, the version) and end; or to stop at a
+// fault. text is the answer or the German message, ready to print.
 struct Request {
-    enum class Kind { run, help, fault };
+    enum class Kind { run, answer, fault };
     Kind kind = Kind::run;
     std::optional<double> zoom;
     std::string text;
 };
 
-// Reads --zoom F, --zoom=F and --help (or -h) from the arguments after the
-// program's name; the variable's value (null when it is not set) counts
-// only without the option.
+// Reads --zoom F, --zoom=F, --version and --help (or -h) from the arguments
+// after the program's name and lets the toolkit's own options through; any
+// other argument is a fault. The variable's value (null when it is not set)
+// counts only without the option.
 Request read(std::span<const std::string_view> arguments, const char* variable, std::string_view program);
 
 // The --zoom option and the WELLENLABOR_ZOOM variable, read before the
-// application object exists. Prints the help and exits with 0, or prints
+// application object exists. Prints the answer and exits with 0, or prints
 // the fault and exits with 2; returns the zoom asked for, if any.
 std::optional<double> fromCommandLine(int argc, char* argv[], const char* program);
 

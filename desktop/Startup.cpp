@@ -9,6 +9,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace desktop {
 
@@ -21,15 +23,18 @@ const char* programName = "";
 // plugin that exists could not start, which is a missing display.
 QStringList missingPlatforms;
 bool platformFailed = false;
+// The toolkit's messages while it starts, held back until it has started:
+// when it cannot, its English reasons would only stand before the German.
+std::vector<std::pair<QtMsgType, QString>> heldMessages;
 
 // The toolkit ends the program with an abort when it cannot start on a
-// platform; its own reason is printed first, then in German what failed and
-// what to do about it: a platform name without a plugin, or no display.
-// The toolkit's texts are only read to tell the two apart; a text it words
-// differently gives the message about the display, the usual case.
-void startupMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+// platform; instead the program says in German what failed and what to do
+// about it: a platform name without a plugin, or no display. The toolkit's
+// texts are only read to tell the two apart; a text it words differently
+// gives the message about the display, the usual case.
+void startupMessages(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message)
 {
-    toolkitHandler(type, context, message);
+    heldMessages.emplace_back(type, message);
     static const QRegularExpression notFound(QStringLiteral("Could not find the Qt platform plugin \"([^\"]*)\""));
     if (const QRegularExpressionMatch found = notFound.match(message); found.hasMatch()) {
         missingPlatforms << found.captured(1);
@@ -64,6 +69,16 @@ QtMessageHandler watchStartup(const char* program)
     return toolkitHandler;
 }
 
+// Started after all: what the toolkit said goes out as it would have.
+void releaseStartupMessages()
+{
+    qInstallMessageHandler(toolkitHandler);
+    for (const auto& [type, message] : heldMessages) {
+        toolkitHandler(type, QMessageLogContext(), message);
+    }
+    heldMessages.clear();
+}
+
 } // namespace
 
 bool installToolkitGerman()
@@ -80,7 +95,7 @@ Startup::Startup(int& argc, char** argv, const char* program, const char* deskto
     : toolkitHandler_(watchStartup(program))
     , app_(argc, argv)
 {
-    qInstallMessageHandler(toolkitHandler_);
+    releaseStartupMessages();
     QApplication::setStyle(new ZoomedStyle);
     QApplication::setApplicationName(QString::fromLatin1(program));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(desktopId));

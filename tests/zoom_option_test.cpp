@@ -34,6 +34,11 @@ TEST(ZoomOption, AZoomIsAskedForWithinItsRange)
         {"long value cut short", {"--zoom", nines}, nullptr, 0.0, "„" + nines.substr(0, 40) + "…“"},
         {"no value", {"--zoom"}, nullptr, 0.0, "braucht einen Wert"},
         {"help", {"-h"}, "abc", 0.0, "Faktor F, von 0,25 bis 8"},
+        {"version", {"--zoom", "2", "--version"}, nullptr, 0.0, "kettlab 1.0.0\n"},
+        {"toolkit's options let through", {"-platform", "xcb", "--style", "fusion", "-reverse", "--zoom", "3"}, nullptr,
+            3.0, ""},
+        {"unknown option", {"--zoo", "2"}, nullptr, 0.0, "kettlab: unbekannte Option „--zoo“\n\nAufruf: kettlab"},
+        {"stray word", {"--zoom", "2", "bild.png"}, nullptr, 0.0, "unbekannte Option „bild.png“"},
     };
     for (const Asked& asked : cases) {
         const std::vector<std::string_view> views(asked.arguments.begin(), asked.arguments.end());
