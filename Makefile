@@ -3,7 +3,8 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer; `make package` builds the
 # Debian package wellenlabor_<version>_<arch>.deb in the build folder and
 # the browser edition's wellenlabor-web.zip; `make web` builds the browser
-# edition in build-web/.
+# edition in build-web/. Each installs only the Debian packages it needs
+# (scripts/install-deps run, web or test).
 
 APP   ?= kettlab
 BUILD ?= build
@@ -18,22 +19,30 @@ SANITIZER_ENV = QT_QPA_PLATFORM=offscreen \
 # Emscripten's optimizer runs under Node and needs its modules.
 EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
 
-.PHONY: all deps build web run test test-release test-sanitize lint format bench soak measure package clean
+.PHONY: all deps programs build web run test test-release test-sanitize lint format bench soak measure package clean
 
 all: build
 
 deps:
-	@scripts/install-deps
+	@scripts/install-deps test
+
+# The two programs alone, without the tests and benchmarks and what they need.
+programs:
+	@scripts/install-deps run
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DWELLENLABOR_TESTS=OFF -DWELLENLABOR_BENCH=OFF
+	cmake --build $(BUILD) -j $(JOBS) --target kettlab paarlab
 
 build: deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DWELLENLABOR_WEB_DIR=$(abspath $(WEB))
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DWELLENLABOR_TESTS=ON -DWELLENLABOR_BENCH=ON \
+	  -DWELLENLABOR_WEB_DIR=$(abspath $(WEB))
 	cmake --build $(BUILD) -j $(JOBS)
 
-web: deps
+web:
+	@scripts/install-deps web
 	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB) -G Ninja -DCMAKE_BUILD_TYPE=Release
 	$(EMSCRIPTEN_ENV) cmake --build $(WEB) -j $(JOBS)
 
-run: build
+run: programs
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	  echo "make run: no display found (DISPLAY and WAYLAND_DISPLAY are empty)."; \
 	  echo "Start it on a desktop, or in a virtual one:  xvfb-run -s '-screen 0 1024x768x24' make run APP=$(APP)"; \

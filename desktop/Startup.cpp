@@ -7,8 +7,11 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <langinfo.h>
 #include <utility>
 #include <vector>
 
@@ -69,6 +72,17 @@ QtMessageHandler watchStartup(const char* program)
     return toolkitHandler;
 }
 
+// The titles are German, and the toolkit hands them to an X window manager
+// in the character set of the locale: with no locale set (containers, fresh
+// installs) that is ASCII, and "Längs" would arrive as "LÃ¤ngs". Characters
+// are read as UTF-8 then; numbers and messages keep the user's locale.
+void useUtf8Characters()
+{
+    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) {
+        std::setlocale(LC_CTYPE, "C.UTF-8");
+    }
+}
+
 // Started after all: what the toolkit said goes out as it would have.
 void releaseStartupMessages()
 {
@@ -96,6 +110,7 @@ Startup::Startup(int& argc, char** argv, const char* program, const char* deskto
     , app_(argc, argv)
 {
     releaseStartupMessages();
+    useUtf8Characters();
     QApplication::setStyle(new ZoomedStyle);
     QApplication::setApplicationName(QString::fromLatin1(program));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(desktopId));

@@ -11,7 +11,8 @@ geometry() {
 
 check() {
   local program=$1 title=$2
-  "$program" >/dev/null 2>&1 &
+  # With no locale set, as on a fresh machine: the titles must still be right.
+  env -u LANG -u LC_ALL -u LC_CTYPE "$program" >/dev/null 2>&1 &
   local pid=$!
   local window=""
   # A sanitizer build on a busy machine may take many seconds to show.
@@ -46,6 +47,8 @@ if [ -z "${WELLENLABOR_IN_XVFB:-}" ]; then
   exec xvfb-run -a -s '-screen 0 1024x768x24' "$0" "$@"
 fi
 unset QT_QPA_PLATFORM
+# The titles searched for are UTF-8, and so must be what xdotool reads.
+export LC_ALL=C.UTF-8
 # On a real X server libxkbcommon-x11 reads a reply with strndup past its
 # end, which strict string checks report in a sanitizer build; that is the
 # library's, not ours.
