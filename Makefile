@@ -44,8 +44,9 @@ web:
 
 run: programs
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
-	  echo "make run: no display found (DISPLAY and WAYLAND_DISPLAY are empty)."; \
-	  echo "Start it on a desktop, or in a virtual one:  xvfb-run -s '-screen 0 1024x768x24' make run APP=$(APP)"; \
+	  echo "make run: Keine Anzeige gefunden (DISPLAY und WAYLAND_DISPLAY sind leer)."; \
+	  echo "Auf einem Desktop starten oder in einer virtuellen Anzeige (Paket xvfb):"; \
+	  echo "  xvfb-run -s '-screen 0 1024x768x24' make run APP=$(APP)"; \
 	  exit 1; \
 	fi
 	./$(BUILD)/bin/$(APP)
