@@ -79,6 +79,26 @@ private slots:
         QVERIFY(message->isVisible());
     }
 
+    void saveDialogsStartInTheUsersFolderThenInTheLastOneUsed()
+    {
+        const auto usersFolder = [](QStandardPaths::StandardLocation kind) {
+            const QString folder = QStandardPaths::writableLocation(kind);
+            return QFileInfo(folder).isDir() ? folder : QDir::homePath();
+        };
+        const QStandardPaths::StandardLocation pictures = QStandardPaths::PicturesLocation;
+        const QStandardPaths::StandardLocation documents = QStandardPaths::DocumentsLocation;
+        QCOMPARE(desktop::startFolder(pictures), usersFolder(pictures));
+        QCOMPARE(desktop::startFolder(documents), usersFolder(documents));
+        ActiveForm w;
+        QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier);
+        auto* dialog = w.form.findChild<QFileDialog*>();
+        QCOMPARE(QFileInfo(dialog->selectedFiles().value(0)).absolutePath(), usersFolder(pictures));
+        QTemporaryDir dir;
+        emit dialog->fileSelected(dir.filePath(QStringLiteral("Welle.png")));
+        QCOMPARE(desktop::startFolder(pictures), dir.path());
+        QCOMPARE(desktop::startFolder(documents), usersFolder(documents));
+    }
+
     void aSavedPictureReadsBackEqual()
     {
         Drawn d;
