@@ -85,17 +85,18 @@ private slots:
             const QString folder = QStandardPaths::writableLocation(kind);
             return QFileInfo(folder).isDir() ? folder : QDir::homePath();
         };
-        const QStandardPaths::StandardLocation pictures = QStandardPaths::PicturesLocation;
         const QStandardPaths::StandardLocation documents = QStandardPaths::DocumentsLocation;
-        QCOMPARE(desktop::startFolder(pictures), usersFolder(pictures));
+        // No CSV dialog was used in this process.
         QCOMPARE(desktop::startFolder(documents), usersFolder(documents));
         ActiveForm w;
         QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier);
         auto* dialog = w.form.findChild<QFileDialog*>();
-        QCOMPARE(QFileInfo(dialog->selectedFiles().value(0)).absolutePath(), usersFolder(pictures));
         QTemporaryDir dir;
         emit dialog->fileSelected(dir.filePath(QStringLiteral("Welle.png")));
-        QCOMPARE(desktop::startFolder(pictures), dir.path());
+        dialog->close();
+        QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier);
+        const auto dialogs = w.form.findChildren<QFileDialog*>();
+        QCOMPARE(QFileInfo(dialogs.last()->selectedFiles().value(0)).absolutePath(), dir.path());
         QCOMPARE(desktop::startFolder(documents), usersFolder(documents));
     }
 
