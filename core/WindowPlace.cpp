@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
+#include <vector>
 
 namespace core {
 
@@ -27,10 +29,39 @@ ScreenRect clamped(ScreenRect r, const ScreenRect& area)
     return r;
 }
 
+double overlap(const ScreenRect& r, std::span<const ScreenRect> controls)
+{
+    double sum = 0;
+    for (const ScreenRect& c : controls) {
+        sum += overlap(r, c);
+    }
+    return sum;
+}
+
+// Over the main window: the places flush with the area's corners, the
+// picture's corners and every control's edges, in this order of preference.
+std::vector<ScreenRect> placesOver(const ScreenRect& main, const ScreenRect& keepClear,
+    std::span<const ScreenRect> controls, double width, double height, const ScreenRect& area)
+{
+    std::vector<double> lefts{area.right() - width, area.left, keepClear.right() - width, keepClear.left};
+    std::vector<double> tops{area.bottom() - height, area.top, keepClear.bottom() - height, keepClear.top, main.top};
+    for (const ScreenRect& c : controls) {
+        lefts.insert(lefts.end(), {c.right(), c.left - width});
+        tops.insert(tops.end(), {c.bottom(), c.top - height});
+    }
+    std::vector<ScreenRect> places;
+    for (const double top : tops) {
+        for (const double left : lefts) {
+            places.push_back(clamped({left, top, width, height}, area));
+        }
+    }
+    return places;
+}
+
 } // namespace
 
-ScreenRect placeBeside(
-    const ScreenRect& main, const ScreenRect& keepClear, double width, double height, const ScreenRect& area)
+Placement placeBeside(const ScreenRect& main, const ScreenRect& keepClear, std::span<const ScreenRect> controls,
+    double width, double height, const ScreenRect& area)
 {
     const std::array<ScreenRect, 4> beside{{
         {main.right(), main.top, width, height},
@@ -42,19 +73,22 @@ ScreenRect placeBeside(
         // Slid along the main window's edge into the area, it must still not cover it.
         const ScreenRect moved = clamped(r, area);
         if (inside(moved, area) && overlap(moved, main) == 0) {
-            return moved;
+            return {moved, main};
         }
     }
-    const std::array<ScreenRect, 4> corners{{
-        {area.right() - width, area.bottom() - height, width, height},
-        {area.left, area.bottom() - height, width, height},
-        {area.right() - width, area.top, width, height},
-        {area.left, area.top, width, height},
-    }};
-    const auto least = std::min_element(corners.begin(), corners.end(), [&](const auto& a, const auto& b) {
-        return overlap(clamped(a, area), keepClear) < overlap(clamped(b, area), keepClear);
+    const std::vector<ScreenRect> places = placesOver(main, keepClear, controls, width, height, area);
+    const auto cost = [&](const ScreenRect& r) {
+        return std::tuple(overlap(r, controls), overlap(r, keepClear), overlap(r, main));
+    };
+    const auto best = std::min_element(places.begin(), places.end(), [&](const auto& a, const auto& b) {
+        return cost(a) < cost(b);
     });
-    return clamped(*least, area);
+    if (overlap(*best, controls) == 0 || width >= area.width) {
+        return {*best, main};
+    }
+    ScreenRect narrowed = main;
+    narrowed.width = std::max(0.0, area.right() - width - main.left);
+    return {clamped({narrowed.right(), main.top, width, height}, area), narrowed};
 }
 
 } // namespace core

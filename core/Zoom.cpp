@@ -1,5 +1,7 @@
 #include "Zoom.hpp"
 
+#include "ZoomOption.hpp"
+
 #include <algorithm>
 
 namespace core::zoom {
@@ -20,9 +22,9 @@ void setFactor(double z)
     current = z;
 }
 
-double fitting(int width, int height)
+double fitting(double width, double height, double fitWidth, double fitHeight)
 {
-    return std::min(static_cast<double>(width) / designWidth, static_cast<double>(height) / designHeight);
+    return std::clamp(std::min(width / fitWidth, height / fitHeight), smallest, largest);
 }
 
 } // namespace core::zoom

@@ -11,7 +11,9 @@ constexpr int designHeight = 768;
 double factor();
 void setFactor(double z);
 
-// The zoom that fits the design screen into a screen of this many pixels.
-double fitting(int width, int height);
+// The zoom that fits a design of fitWidth x fitHeight pixels (by default the
+// design screen) into this many pixels: the smaller of the two ratios, kept
+// within the zooms that can show the design.
+double fitting(double width, double height, double fitWidth = designWidth, double fitHeight = designHeight);
 
 } // namespace core::zoom

@@ -39,6 +39,8 @@ public:
 
     // Keeps a child control's top-left corner at a point in user units.
     void placeChild(QWidget* child, double left, double top);
+    // Puts the children kept at points back there, after they were moved.
+    void placeChildren();
 
     // The backing image; its devicePixelRatio is the widget's.
     const QImage& image() const;
@@ -72,7 +74,6 @@ private:
     // Before a write: gives the raster pixels of its own if a copy of the
     // image may still share them.
     void ownPixels();
-    void placeChildren();
     void postFlush();
 
     // The raster's pixels as an image, without a copy.

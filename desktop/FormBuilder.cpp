@@ -23,11 +23,16 @@ namespace desktop {
 
 namespace {
 
+QFont fontOf(const QWidget* parent, const core::ControlDesign& c)
+{
+    return c.fontPoints ? classicFont(*c.fontPoints) : parent->font();
+}
+
 QWidget* makeControl(QWidget* parent, const core::ControlDesign& c)
 {
     const QString caption = QString::fromUtf8(c.caption);
     const TwipsRect place{c.place.left, c.place.top, c.place.width, c.place.height};
-    const QFont font = c.fontPoints ? classicFont(*c.fontPoints) : parent->font();
+    const QFont font = fontOf(parent, c);
     switch (c.kind) {
     case core::ControlKind::picture: {
         auto* picture = new DrawingSurface(parent);
@@ -86,9 +91,24 @@ void buildForm(QWidget* window, const core::FormDesign& design)
     }
 }
 
+void applyZoom(QWidget& window, const core::FormDesign& design)
+{
+    window.setFont(classicFont(design.fontPoints));
+    for (const core::ControlDesign& c : design.controls) {
+        QWidget* control = designControl(window, c.name);
+        control->setFont(fontOf(control->parentWidget(), c));
+        control->setGeometry(twips::toPixelRect(c.place.left, c.place.top, c.place.width, c.place.height));
+    }
+}
+
 void applyLoad(ScaledForm& form, const core::FormLoad& load)
 {
     form.setOuterSize(load.outerWidth, load.outerHeight);
+    applyLayout(form, load);
+}
+
+void applyLayout(ScaledForm& form, const core::FormLoad& load)
+{
     form.setScale(load.scale);
     for (const core::FormLoad::Place& p : load.places) {
         form.place(designControl(form, p.control), p.units.left, p.units.top, p.units.width, p.units.height);

@@ -14,6 +14,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <map>
+
 namespace desktop {
 
 namespace {
@@ -54,13 +56,37 @@ QString localTimeName(const std::string& stem, const char* extension)
         stem, {day.year(), day.month(), day.day(), clock.hour(), clock.minute(), clock.second()}, extension));
 }
 
-QString pictureFolder()
+// The folder a save dialog of this kind last saved in while the program runs.
+QString& lastFolder(QStandardPaths::StandardLocation kind)
 {
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    return QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
+    static std::map<QStandardPaths::StandardLocation, QString> folders;
+    return folders[kind];
+}
+
+// Where a save dialog of this kind starts, and remembers the folder chosen.
+QFileDialog* saveDialog(QWidget* window, const QString& title, QStandardPaths::StandardLocation kind,
+    const QString& fileName, const QString& filter, const QString& suffix)
+{
+    auto* dialog = new QFileDialog(window, title, QDir(startFolder(kind)).filePath(fileName), filter);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(suffix);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [kind](const QString& path) {
+        lastFolder(kind) = QFileInfo(path).absolutePath();
+    });
+    return dialog;
 }
 
 } // namespace
+
+QString startFolder(QStandardPaths::StandardLocation kind)
+{
+    if (const QString& last = lastFolder(kind); !last.isEmpty() && QFileInfo(last).isDir()) {
+        return last;
+    }
+    const QString folder = QStandardPaths::writableLocation(kind);
+    return QFileInfo(folder).isDir() ? folder : QDir::homePath();
+}
 
 void copyPicture(const DrawingSurface& surface)
 {
@@ -112,15 +138,11 @@ QString saveText(const std::string& text, const QString& path)
 
 void saveTextWithDialog(QWidget* window, const core::TextFile& file)
 {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString folder = QFileInfo(documents).isDir() ? documents : QDir::homePath();
     const QString extension = QString::fromLatin1(file.extension);
     const QString title = QString::fromStdString(file.title);
-    auto* dialog = new QFileDialog(window, title, QDir(folder).filePath(localTimeName(file.stem, file.extension)),
-        QStringLiteral("%1-Datei (*.%2)").arg(extension.toUpper(), extension));
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setDefaultSuffix(extension);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QFileDialog* dialog
+        = saveDialog(window, title, QStandardPaths::DocumentsLocation, localTimeName(file.stem, file.extension),
+            QStringLiteral("%1-Datei (*.%2)").arg(extension.toUpper(), extension), extension);
     QObject::connect(
         dialog, &QFileDialog::fileSelected, window, [window, title, text = file.text](const QString& path) {
             if (const QString error = saveText(text, path); !error.isEmpty()) {
@@ -142,12 +164,9 @@ void savePictureWithDialog(QWidget* window, const DrawingSurface& surface, const
 {
     // The picture as it was at the key press; the run goes on meanwhile.
     const QImage picture = surface.image().copy();
-    auto* dialog = new QFileDialog(window, QStringLiteral("Bild speichern"),
-        QDir(pictureFolder()).filePath(proposedPictureName(program, QDateTime::currentDateTime())),
-        QStringLiteral("PNG-Bild (*.png)"));
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setDefaultSuffix(QStringLiteral("png"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QFileDialog* dialog = saveDialog(window, QStringLiteral("Bild speichern"), QStandardPaths::PicturesLocation,
+        proposedPictureName(program, QDateTime::currentDateTime()), QStringLiteral("PNG-Bild (*.png)"),
+        QStringLiteral("png"));
     QObject::connect(dialog, &QFileDialog::fileSelected, window, [window, picture](const QString& path) {
         if (const QString error = savePicture(picture, path); !error.isEmpty()) {
             warn(window, QStringLiteral("Bild speichern"), error);

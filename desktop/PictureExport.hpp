@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QImage>
+#include <QStandardPaths>
 #include <QString>
 
 #include "core/ProgramForm.hpp"
@@ -14,6 +15,11 @@ class DrawingSurface;
 
 // The drawing surface's picture for a worksheet: copied to the clipboard or
 // saved as PNG, pixel for pixel at the surface's device resolution.
+
+// Where a save dialog starts: in the folder a dialog of this kind last
+// saved in while the program runs, at first in the user's folder of this
+// kind (pictures, documents), or the home folder where that is missing.
+QString startFolder(QStandardPaths::StandardLocation kind);
 
 // Puts the surface's picture on the clipboard as an image.
 void copyPicture(const DrawingSurface& surface);

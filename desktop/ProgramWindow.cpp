@@ -6,6 +6,7 @@
 #include "KeyboardAccess.hpp"
 
 #include "PictureExport.hpp"
+#include "Twips.hpp"
 #include "Zoom.hpp"
 
 #include "core/RecorderWindow.hpp"
@@ -26,6 +27,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 namespace desktop {
 
@@ -239,9 +241,16 @@ void ProgramWindow::connectControls(QWidget* window, const core::FormDesign& des
 
 void ProgramWindow::Form_Load()
 {
-    const core::FormLoad load = form_->geometry(screenTwips_.width(), screenTwips_.height());
-    applyLoad(*this, load);
-    showAt(load.left, load.top);
+    load_ = form_->geometry(screenTwips_.width(), screenTwips_.height());
+    // The design screen at zoom 1, 15 twips to the pixel.
+    constexpr double designTwips = core::twips::perInch / core::twips::standardDpi;
+    const core::FormLoad design = form_->geometry(zoom::designWidth * designTwips, zoom::designHeight * designTwips);
+    designOuter_ = QSizeF(design.outerWidth, design.outerHeight) / designTwips;
+    startZoom_ = zoom::factor();
+    startOuter_ = QSize(twips::toPixels(load_.outerWidth), twips::toPixels(load_.outerHeight));
+    setMinimumSize((designOuter_ * core::zoom::smallest).toSize());
+    applyLoad(*this, load_);
+    showAt(load_.left, load_.top);
     form_->Form_Load();
     showView();
     if (form_->running()) {
@@ -363,17 +372,59 @@ std::unique_ptr<QWidget> ProgramWindow::makeWindow(const core::FormDesign& desig
     return window;
 }
 
-void ProgramWindow::placeBeside(QWidget* window) const
+void ProgramWindow::resizeEvent(QResizeEvent* event)
+{
+    fitDesign();
+    ScaledForm::resizeEvent(event);
+}
+
+void ProgramWindow::fitDesign()
+{
+    if (startOuter_.isEmpty()) {
+        return; // not loaded yet
+    }
+    const QSize outer = size().grownBy(frameMargins());
+    const double z = outer == startOuter_
+        ? startZoom_
+        : zoom::fitting(outer.width(), outer.height(), designOuter_.width(), designOuter_.height());
+    if (z == zoom::factor()) {
+        return;
+    }
+    zoom::setFactor(z);
+    applyZoom(*this, *form_->windows().front());
+    fitCaptions(*this);
+    applyLayout(*this, load_);
+    // A picture that keeps its size keeps its pixels; one that changes is
+    // drawn again through backingReset.
+    for (DrawingSurface* picture : findChildren<DrawingSurface*>()) {
+        picture->placeChildren();
+    }
+}
+
+void ProgramWindow::placeBeside(QWidget* window)
 {
     const QRect frame = frameGeometry();
-    const QMargins decoration(geometry().left() - frame.left(), geometry().top() - frame.top(),
-        frame.right() - geometry().right(), frame.bottom() - geometry().bottom());
+    const QMargins decoration = frameMargins();
     const QSize size = window->size().grownBy(decoration);
-    const QWidget* picture = designControl(*this, form_->windows().front()->picture);
+    const core::FormDesign& design = *form_->windows().front();
+    const QWidget* picture = designControl(*this, design.picture);
     const QRect chain(picture->mapToGlobal(QPoint(0, 0)), picture->size());
-    const core::ScreenRect to = core::placeBeside(
-        screenRect(frame), screenRect(chain), size.width(), size.height(), screenRect(screen()->availableGeometry()));
-    window->move(static_cast<int>(to.left), static_cast<int>(to.top));
+    std::vector<core::ScreenRect> controls;
+    for (const core::ControlDesign& c : design.controls) {
+        const QWidget* control = designControl(*this, c.name);
+        if (c.container == nullptr && control != picture && control->isVisible()) {
+            // What reaches below the client area by design is not seen there.
+            const QRect seen = control->geometry() & rect();
+            controls.push_back(screenRect(QRect(mapToGlobal(seen.topLeft()), seen.size())));
+        }
+    }
+    const core::Placement to = core::placeBeside(screenRect(frame), screenRect(chain), controls, size.width(),
+        size.height(), screenRect(screen()->availableGeometry()));
+    if (to.main != screenRect(frame) && windowState() == Qt::WindowNoState) {
+        // Narrowed from the right; the design follows at the new size.
+        resize(QSize(static_cast<int>(to.main.width), static_cast<int>(to.main.height)).shrunkBy(decoration));
+    }
+    window->move(static_cast<int>(to.window.left), static_cast<int>(to.window.top));
 }
 
 void ProgramWindow::contextMenuEvent(QContextMenuEvent* event)

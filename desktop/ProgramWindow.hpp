@@ -40,6 +40,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     core::ProgramForm& programForm() { return *form_; }
@@ -55,13 +56,23 @@ private:
     void open(const char* name);
     // Makes another window of the program from its design.
     std::unique_ptr<QWidget> makeWindow(const core::FormDesign& design);
-    // Puts a window that opens beside the main window where it leaves the picture clear.
-    void placeBeside(QWidget* window) const;
+    // Puts a window that opens beside the main window where it covers no
+    // control and leaves the picture clear; the main window may make room.
+    void placeBeside(QWidget* window);
+    // The design fitted to the window's size as at start: the zoom that fits
+    // it, the controls placed and scaled, the pictures redrawn.
+    void fitDesign();
     // The panel's menu, at a point of the window: the chart recorder.
     void showPanelMenu(QPoint at);
 
     std::unique_ptr<core::ProgramForm> form_;
     QSizeF screenTwips_;
+    core::FormLoad load_;
+    // The outer size, in pixels, at which the design shows at the start's zoom.
+    QSize startOuter_;
+    double startZoom_ = 1;
+    // The outer size, in pixels, of the window on the design screen at zoom 1.
+    QSizeF designOuter_;
     RunDriver driver_;
     std::map<std::string, std::unique_ptr<QWidget>> infoWindows_;
     QWidget* passControl_ = nullptr; // what the last pass showed itself in

@@ -5,6 +5,7 @@
 #include "core/WindowUnits.hpp"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QScreen>
 
 #include <algorithm>
@@ -27,25 +28,36 @@ QMargins ScaledForm::frameMargins() const
 void ScaledForm::setOuterSize(double widthTwips, double heightTwips)
 {
     outerTwips_ = QSizeF(widthTwips, heightTwips);
+    // Kept in pixels: the zoom, and with it the twips' pixels, changes when
+    // the window is resized.
+    outerPixels_ = QSize(twips::toPixels(widthTwips), twips::toPixels(heightTwips));
     applyOuterSize();
 }
 
 void ScaledForm::applyOuterSize()
 {
-    if (outerTwips_.isEmpty()) {
+    if (outerPixels_.isEmpty()) {
         return;
     }
     appliedFrame_ = frameMargins();
-    const int width = twips::toPixels(outerTwips_.width()) - appliedFrame_.left() - appliedFrame_.right();
-    const int height = twips::toPixels(outerTwips_.height()) - appliedFrame_.top() - appliedFrame_.bottom();
-    setFixedSize(std::max(1, width), std::max(1, height));
+    const int width = outerPixels_.width() - appliedFrame_.left() - appliedFrame_.right();
+    const int height = outerPixels_.height() - appliedFrame_.top() - appliedFrame_.bottom();
+    resize(std::max(1, width), std::max(1, height));
 }
 
 void ScaledForm::showAt(double xTwips, double yTwips)
 {
+    // Wayland lets no client place its window or learn the work area: the
+    // compositor fits a maximised window into what its panels leave.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        showMaximized();
+        return;
+    }
     // Asked for before mapping too: a window manager places a window itself
     // when it maps it and may not move it later.
-    const QPoint corner(twips::toPixels(xTwips), twips::toPixels(yTwips));
+    const QScreen* shownOn = screen();
+    const QPoint workArea = shownOn != nullptr ? shownOn->availableGeometry().topLeft() : QPoint();
+    const QPoint corner = workArea + QPoint(twips::toPixels(xTwips), twips::toPixels(yTwips));
     move(corner);
     show();
     move(corner);
@@ -84,6 +96,11 @@ void ScaledForm::placeChildren()
 
 void ScaledForm::resizeEvent(QResizeEvent* /*event*/)
 {
+    // The user's own size is kept as the one to come back to.
+    const QMargins frame = frameMargins();
+    if (windowState() == Qt::WindowNoState && !frame.isNull() && frame == appliedFrame_) {
+        outerPixels_ = frameGeometry().size();
+    }
     placeChildren();
 }
 
@@ -110,7 +127,7 @@ void ScaledForm::moveEvent(QMoveEvent* /*event*/)
     // state before the frame on the way back: the size is kept against the
     // frame the window will have again, never against none.
     const QMargins frame = frameMargins();
-    if (!isFullScreen() && !frame.isNull() && frame != appliedFrame_) {
+    if (windowState() == Qt::WindowNoState && !frame.isNull() && frame != appliedFrame_) {
         restoreOuterSize();
     }
 }
@@ -118,7 +135,7 @@ void ScaledForm::moveEvent(QMoveEvent* /*event*/)
 void ScaledForm::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && !isFullScreen() && !frameMargins().isNull()) {
+    if (event->type() == QEvent::WindowStateChange && windowState() == Qt::WindowNoState && !frameMargins().isNull()) {
         restoreOuterSize();
     }
 }

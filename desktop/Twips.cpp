@@ -32,7 +32,7 @@ QRect toPixelRect(double left, double top, double width, double height)
 QSizeF screenSize()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize pixels = screen != nullptr ? screen->geometry().size() : QSize(1024, 768);
+    const QSize pixels = screen != nullptr ? screen->availableGeometry().size() : QSize(1024, 768);
     return {fromPixels(pixels.width()), fromPixels(pixels.height())};
 }
 

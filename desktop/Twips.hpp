@@ -21,8 +21,8 @@ double fromPixels(double pixels);
 // A rectangle given in twips, in logical pixels.
 QRect toPixelRect(double left, double top, double width, double height);
 
-// The primary screen's size in twips: at a zoom above 1 a smaller screen
-// than the real one, as the design sees it.
+// The primary screen's work area (what its panels leave) in twips: at a
+// zoom above 1 a smaller screen than the real one, as the design sees it.
 QSizeF screenSize();
 
 } // namespace desktop::twips

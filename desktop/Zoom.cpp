@@ -13,7 +13,7 @@ double fitting(QSize screenPixels)
 void apply(std::optional<double> asked)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize pixels = screen != nullptr ? screen->geometry().size() : designScreen;
+    const QSize pixels = screen != nullptr ? screen->availableGeometry().size() : designScreen;
     setFactor(asked.value_or(fitting(pixels)));
 }
 

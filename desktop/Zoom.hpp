@@ -22,7 +22,7 @@ constexpr QSize designScreen(designWidth, designHeight);
 // The zoom that fits the design screen into a screen of this size.
 double fitting(QSize screenPixels);
 
-// Sets the zoom asked for, or the one fitting the primary screen.
+// Sets the zoom asked for, or the one fitting the primary screen's work area.
 void apply(std::optional<double> asked);
 
 } // namespace desktop::zoom

@@ -32,6 +32,19 @@ add_test(NAME fullscreen_test
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/fullscreen_test.sh $<TARGET_FILE:kettlab> $<TARGET_FILE:paarlab>)
 set_tests_properties(fullscreen_test PROPERTIES TIMEOUT 240)
 
+# The work area a panel leaves, resizing and maximising, under openbox with tint2.
+add_test(NAME workarea_test
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/workarea_test.sh $<TARGET_FILE:kettlab> $<TARGET_FILE:paarlab>)
+set_tests_properties(workarea_test PROPERTIES TIMEOUT 300)
+
+# The sanitizer build on a real X server with a window manager: start, F7,
+# F9, close; only libdbus-1's known allocation is suppressed (lsan.supp).
+if(WELLENLABOR_SANITIZE)
+  add_test(NAME sanitizer_x11_test
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/sanitizer_x11_test.sh $<TARGET_FILE:kettlab> $<TARGET_FILE:paarlab>)
+  set_tests_properties(sanitizer_x11_test PROPERTIES TIMEOUT 300)
+endif()
+
 # Under a real Wayland compositor; timing and cost are only meaningful
 # without the sanitizers.
 if(NOT WELLENLABOR_SANITIZE)

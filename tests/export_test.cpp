@@ -79,6 +79,27 @@ private slots:
         QVERIFY(message->isVisible());
     }
 
+    void saveDialogsStartInTheUsersFolderThenInTheLastOneUsed()
+    {
+        const auto usersFolder = [](QStandardPaths::StandardLocation kind) {
+            const QString folder = QStandardPaths::writableLocation(kind);
+            return QFileInfo(folder).isDir() ? folder : QDir::homePath();
+        };
+        const QStandardPaths::StandardLocation documents = QStandardPaths::DocumentsLocation;
+        // No CSV dialog was used in this process.
+        QCOMPARE(desktop::startFolder(documents), usersFolder(documents));
+        ActiveForm w;
+        QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier);
+        auto* dialog = w.form.findChild<QFileDialog*>();
+        QTemporaryDir dir;
+        emit dialog->fileSelected(dir.filePath(QStringLiteral("Welle.png")));
+        dialog->close();
+        QTest::keyClick(&w.form, Qt::Key_S, Qt::ControlModifier);
+        const auto dialogs = w.form.findChildren<QFileDialog*>();
+        QCOMPARE(QFileInfo(dialogs.last()->selectedFiles().value(0)).absolutePath(), dir.path());
+        QCOMPARE(desktop::startFolder(documents), usersFolder(documents));
+    }
+
     void aSavedPictureReadsBackEqual()
     {
         Drawn d;

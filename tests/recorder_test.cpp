@@ -418,25 +418,39 @@ TEST(RecorderForm, PolylineFillsEachColumnOverTheLinesSpan)
     }
 }
 
-TEST(WindowPlace, BesideTheMainWindowWhereThereIsRoomElseOffThePicture)
+TEST(WindowPlace, BesideTheMainWindowWhereThereIsRoomElseOffThePictureAndNeverOverAControl)
 {
-    const core::ScreenRect area{0, 0, 1920, 1080};
     struct Row {
+        core::ScreenRect area;
         core::ScreenRect main;
         core::ScreenRect picture;
-        double left;
-        double top;
+        std::vector<core::ScreenRect> controls;
+        double width;
+        double height;
+        core::ScreenRect at;
+        core::ScreenRect mainAfter; // the main window's, when it had to make room
     };
+    const core::ScreenRect hd{0, 0, 1920, 1080};
+    const core::ScreenRect small{0, 0, 1000, 800};
     const Row rows[] = {
-        {{0, 0, 1024, 768}, {0, 0, 1024, 500}, 1024, 0},      // right of it
-        {{900, 0, 1020, 500}, {900, 0, 1020, 300}, 900, 500}, // below it
-        {{1000, 0, 920, 1080}, {1000, 0, 920, 700}, 200, 0},  // left of it
-        {{0, 0, 1920, 1080}, {0, 0, 1920, 700}, 1120, 580},   // full screen: off the picture's bottom
-        {{0, 0, 1920, 1080}, {0, 400, 1920, 680}, 1120, 0},   // picture below: the top corner
+        {hd, {0, 0, 1024, 768}, {0, 0, 1024, 500}, {}, 800, 500, {1024, 0, 800, 500}, {}},      // right of it
+        {hd, {900, 0, 1020, 500}, {900, 0, 1020, 300}, {}, 800, 500, {900, 500, 800, 500}, {}}, // below it
+        {hd, {1000, 0, 920, 1080}, {1000, 0, 920, 700}, {}, 800, 500, {200, 0, 800, 500}, {}},  // left of it
+        // Full screen: off the picture's bottom, or in the top corner when the picture is below.
+        {hd, hd, {0, 0, 1920, 700}, {}, 800, 500, {1120, 580, 800, 500}, {}},
+        {hd, hd, {0, 400, 1920, 680}, {}, 800, 500, {1120, 0, 800, 500}, {}},
+        // No room beside: over the picture's top, clear of the panel, where it covers least of the window.
+        {small, {0, 0, 990, 790}, {0, 20, 990, 500}, {{0, 530, 990, 260}}, 400, 300, {600, 0, 400, 300}, {}},
+        // Beside the design where it leaves the window's right part free.
+        {{0, 0, 1366, 724}, {0, 0, 1352, 716}, {0, 30, 950, 490}, {{0, 530, 940, 180}}, 400, 600, {966, 124, 400, 600},
+            {}},
+        // Too tall to clear the panel: the main window is narrowed for it.
+        {small, {0, 0, 990, 790}, {0, 20, 990, 500}, {{0, 530, 990, 260}}, 400, 600, {600, 0, 400, 600},
+            {0, 0, 600, 790}},
     };
     for (const Row& r : rows) {
-        const core::ScreenRect at = core::placeBeside(r.main, r.picture, 800, 500, area);
-        EXPECT_EQ(at.left, r.left);
-        EXPECT_EQ(at.top, r.top);
+        const core::Placement to = core::placeBeside(r.main, r.picture, r.controls, r.width, r.height, r.area);
+        EXPECT_EQ(to.window, r.at) << r.at.left << ", " << r.at.top;
+        EXPECT_EQ(to.main, r.mainAfter.width > 0 ? r.mainAfter : r.main) << r.at.left << ", " << r.at.top;
     }
 }

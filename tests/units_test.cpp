@@ -19,10 +19,20 @@ TEST(Units, TwipsAreFifteenPerPixelAt96DpiAndShrinkWithTheZoom)
     zoom::setFactor(1.0);
 }
 
-TEST(Units, TheDesignScreenFitsByItsTighterSide)
+TEST(Units, TheDesignFitsByItsTighterSideWithinTheZoomRange)
 {
-    EXPECT_EQ(zoom::fitting(1920, 1080), 1.40625);
-    EXPECT_EQ(zoom::fitting(1280, 1024), 1.25);
+    struct Row {
+        double width, height, fitWidth, fitHeight, zoom;
+    };
+    const Row rows[] = {
+        {1920, 1080, 1024, 768, 1.40625}, {1280, 1024, 1024, 768, 1.25},
+        {1490, 745, 993.28, 744.96, 745 / 744.96}, // a window and its design size
+        {100, 100, 1024, 768, 0.25},               // no smaller than the zoom range
+        {20000, 20000, 1024, 768, 8},              // nor larger
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(zoom::fitting(r.width, r.height, r.fitWidth, r.fitHeight), r.zoom) << r.width << "x" << r.height;
+    }
 }
 
 TEST(Units, NumbersShowWithTheGermanComma)

@@ -317,16 +317,23 @@ class WebEdition(unittest.TestCase):
                     with open(os.path.join(folder, names[0]), encoding='utf-8', newline='') as file:
                         self.assertEqual(file.readline(), first_line)
 
-    def test_the_recorder_opens_in_the_corner_covering_least_of_the_chain(self):
-        for width, height, covers in ((1024, 768, True), (1000, 1800, False)):
+    def test_the_recorder_opens_where_it_covers_no_control(self):
+        # Beside the main window, over the picture, or beside a main window
+        # narrowed for it: never over a control, always in the viewport.
+        controls = ('Frame3D1', 'Frame3D2', 'Frame3D3', 'Frame3D4', 'Frame3D5', 'Frame3D6', 'Frame3D7', 'command6')
+        for width, height in ((1024, 768), (1000, 1800), (1920, 1080)):
             page = Page(width, height)
             try:
                 with self.subTest(size=(width, height)):
                     page.open('kettlab')
                     page.key('F9', 120)
-                    window, chain = page.recorder(), page.rect('Picture1')
-                    self.assertEqual((window['right'], window['bottom']), (width, height))
-                    self.assertEqual(window['top'] < chain['bottom'], covers)
+                    window = page.recorder()
+                    self.assertTrue(window['left'] >= 0 and window['top'] >= 0)
+                    self.assertTrue(window['right'] <= width and window['bottom'] <= height)
+                    for name in controls:
+                        r = page.rect(name)
+                        self.assertFalse(r['left'] < window['right'] and window['left'] < r['right']
+                                         and r['top'] < window['bottom'] and window['top'] < r['bottom'], name)
             finally:
                 page.quit()
 

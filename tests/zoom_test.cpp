@@ -8,12 +8,15 @@
 #include "desktop/Zoom.hpp"
 #include "desktop/ZoomedStyle.hpp"
 
+#include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QTest>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -28,7 +31,7 @@ enum class Program { kettlab, paarlab };
 
 // The program's main window laid out and loaded for a screen of this size,
 // at the zoom that fits it, as the program starts on that screen.
-std::unique_ptr<desktop::ScaledForm> loadedFor(Program program, QSize screen)
+std::unique_ptr<desktop::ProgramWindow> loadedFor(Program program, QSize screen)
 {
     core::zoom::setFactor(desktop::zoom::fitting(screen));
     const QSizeF twips(desktop::twips::fromPixels(screen.width()), desktop::twips::fromPixels(screen.height()));
@@ -194,6 +197,63 @@ private slots:
             widest = std::max(widest, n);
         }
         QCOMPARE(widest, static_cast<int>(std::lround(4 * z)));
+    }
+
+    // A window the user resizes shows the design as a window started at that
+    // size does; the run goes on and the model is not touched.
+    void aResizedWindowIsLaidOutAsOneStartedAtThatSize_data()
+    {
+        QTest::addColumn<Program>("program");
+        QTest::addColumn<QSize>("outer");
+        const QSize sizes[] = {{800, 560}, {1325, 680}, {1352, 716}, {1900, 1000}, {3000, 1200}, {150, 100}};
+        for (const auto& [program, name] : {std::pair{Program::kettlab, "KETTLAB"}, {Program::paarlab, "PAARLAB"}}) {
+            for (const QSize& s : sizes) {
+                QTest::addRow("%s %dx%d", name, s.width(), s.height()) << program << s;
+            }
+        }
+    }
+
+    void aResizedWindowIsLaidOutAsOneStartedAtThatSize()
+    {
+        QFETCH(Program, program);
+        QFETCH(QSize, outer);
+        const bool kettlab = program == Program::kettlab;
+        const auto form = loadedFor(program, {1024, 768});
+        const auto displacements = [&form, kettlab]() -> std::array<double, 101>& {
+            return kettlab ? dynamic_cast<chain::Form1&>(*form).model().y
+                           : dynamic_cast<wavepair::Form1&>(*form).model().y;
+        };
+        auto* halt = form->findChild<QAbstractButton*>(QStringLiteral("Command11"));
+        halt->click(); // halted, so the model stands still
+        QTRY_VERIFY(!form->isRunning());
+        displacements()[20] = 0.5;
+        const auto before = displacements();
+        const QSize start = form->size();
+        form->resize(outer.expandedTo(form->minimumSize()));
+        QCOMPARE(displacements(), before);
+        halt->click();
+        QTRY_VERIFY(form->isRunning());
+
+        // The screen on which the program would start with the window at this size.
+        const double fraction = kettlab ? 0.97 : 0.99;
+        const QSize resized = form->frameGeometry().size();
+        const QSize screen(qRound(resized.width() / fraction), qRound(resized.height() / fraction));
+        // Whole pixels of the screen: the zooms agree to their rounding.
+        QVERIFY(std::abs(core::zoom::factor() - desktop::zoom::fitting(screen)) < 0.002);
+        const auto controls = controlsOf(*form);
+        const auto started = loadedFor(program, screen);
+        for (const auto& [name, control] : controlsOf(*started)) {
+            const QRect want = control->geometry();
+            const QRect got = controls.at(name)->geometry();
+            QVERIFY2(std::abs(got.x() - want.x()) <= 2 && std::abs(got.y() - want.y()) <= 2
+                    && std::abs(got.width() - want.width()) <= 2 && std::abs(got.height() - want.height()) <= 2,
+                qPrintable(name));
+            QVERIFY2(std::abs(controls.at(name)->font().pointSizeF() - control->font().pointSizeF()) < 0.05,
+                qPrintable(name));
+        }
+        // Back at its start size, it is the start's layout again.
+        form->resize(start);
+        QCOMPARE(core::zoom::factor(), 1.0);
     }
 };
 

@@ -150,10 +150,14 @@ const core::FormDesign& WebForm::design(const std::string& name) const
 
 std::string WebForm::layout(int viewportWidth, int viewportHeight, double ratio)
 {
-    core::zoom::setFactor(core::zoom::fitting(viewportWidth, viewportHeight));
+    if (viewport_.width != viewportWidth || viewport_.height != viewportHeight) {
+        narrowed_ = 1; // a new viewport gives the room back
+    }
+    const double fitWidth = narrowed_ * viewportWidth;
+    core::zoom::setFactor(core::zoom::fitting(fitWidth, viewportHeight));
     const double zoom = core::zoom::factor();
     const double perPixel = twipsPerPixel();
-    const core::FormLoad load = form_->geometry(viewportWidth * perPixel, viewportHeight * perPixel);
+    const core::FormLoad load = form_->geometry(fitWidth * perPixel, viewportHeight * perPixel);
     const core::FormDesign& main = *form_->windows().front();
     const int width = pixels(load.outerWidth);
     const int height = pixels(load.outerHeight);
@@ -168,6 +172,19 @@ std::string WebForm::layout(int viewportWidth, int viewportHeight, double ratio)
     }
     for (const core::FormLoad::Scale& s : load.scales) {
         pictures_.at(s.picture)->setScale(s.scale);
+    }
+    mainControls_.clear();
+    for (const core::ControlDesign& c : main.controls) {
+        if (c.container != nullptr || !c.visible || c.name == std::string_view(main.picture)) {
+            continue;
+        }
+        const auto at = placed.find(c.name);
+        core::PixelRect r = at != placed.end()
+            ? at->second
+            : twips::toPixelRect(c.place.left, c.place.top, c.place.width, c.place.height, perPixel);
+        // What reaches below the window by design is not seen there.
+        r.height = std::max(0, std::min(r.height, height - r.top));
+        mainControls_.push_back(screenRect(main_.left, main_.top, r));
     }
     for (const core::ControlDesign& c : main.controls) {
         if (c.kind != core::ControlKind::picture) {
@@ -334,12 +351,16 @@ std::string WebForm::window(const std::string& name)
     return json.text();
 }
 
-std::string WebForm::placeBeside(int width, int height) const
+std::string WebForm::placeBeside(int width, int height)
 {
-    const core::ScreenRect at = core::placeBeside(main_, mainPicture_, width, height, viewport_);
+    const core::Placement to = core::placeBeside(main_, mainPicture_, mainControls_, width, height, viewport_);
+    const bool room = to.main.width < main_.width;
+    if (room) {
+        narrowed_ *= to.main.width / main_.width;
+    }
     Json json;
-    json.open('{').key("x").value(static_cast<int>(std::lround(at.left)));
-    json.key("y").value(static_cast<int>(std::lround(at.top))).close('}');
+    json.open('{').key("x").value(static_cast<int>(std::lround(to.window.left)));
+    json.key("y").value(static_cast<int>(std::lround(to.window.top))).key("room").value(room).close('}');
     return json.text();
 }
 

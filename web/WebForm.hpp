@@ -32,8 +32,9 @@ public:
     // the window is first made.
     std::string window(const std::string& name);
     // Where a window of this size opens beside the main window in the
-    // viewport, or without room there where it covers least of the main picture.
-    std::string placeBeside(int width, int height) const;
+    // viewport, as on the desktop; "room" when the main window must first be
+    // laid out again, narrowed for it (until the viewport's size changes).
+    std::string placeBeside(int width, int height);
 
     // An event on a control; x and y in a picture's logical pixels.
     std::string handle(core::FormEvent event);
@@ -71,6 +72,10 @@ private:
     core::ScreenRect main_;
     core::ScreenRect mainPicture_;
     core::ScreenRect viewport_;
+    std::vector<core::ScreenRect> mainControls_;
+    // The share of the viewport's width the main window is laid out for:
+    // less than 1 while it makes room for a window beside it.
+    double narrowed_ = 1;
     std::vector<int> rects_;
     std::map<std::string, std::vector<std::uint32_t>, std::less<>> rgba_;
 };

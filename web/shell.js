@@ -684,6 +684,11 @@ function openWindow(name) {
   if (root.hidden && win.beside) {
     root.hidden = false;
     const at = call('wl_place', ['number', 'number'], [root.offsetWidth, root.offsetHeight]);
+    if (at.room) {
+      // The main window is laid out again, narrowed; this window opens beside it.
+      layOut();
+      return;
+    }
     Object.assign(root.style, {left: px(at.x), top: px(at.y)});
   }
   root.hidden = false;
