@@ -62,10 +62,12 @@ StandingWave standingWave(const SteppedChain& chain, int mode)
     const double omega = std::acos(1 - wave.eigen * chain.dt * chain.dt / 2) / chain.dt;
     wave.period = 2 * std::numbers::pi / omega;
     const std::vector<double> y = shape(chain, wave.eigen);
-    for (int i = 1; i < chain.masses; ++i) {
+    for (int i = 1; i <= chain.masses; ++i) {
         const double a = y[static_cast<std::size_t>(i)];
         const double b = y[static_cast<std::size_t>(i) + 1];
-        if ((a < 0) != (b < 0) && b != 0) {
+        if (a == 0) {
+            wave.nodes.push_back(i);
+        } else if (i < chain.masses && b != 0 && (a < 0) != (b < 0)) {
             wave.nodes.push_back(i + a / (a - b));
         }
     }

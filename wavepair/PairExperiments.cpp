@@ -74,16 +74,17 @@ core::Experiment standingWaveExperiment()
             + core::decimalText(1000.0 / frequencyValue) + " ZE, der Periode der " + std::to_string(wave.mode)
             + ". Eigenschwingung der Kette bis zur Klemme. Nach kurzer Zeit steht die Welle: Knoten bei den Massen "
             + core::massList(nodes)
-            + ", dazwischen Bäuche. In der Querwelle bleiben die Punkte an den Knoten in Ruhe, in der Längswelle "
-              "drängen sich dort die Punkte abwechselnd zusammen und rücken auseinander. Zwei Knoten liegen eine "
-              "halbe Wellenlänge auseinander, hier "
-            + std::to_string(std::lround(halfWavelength)) + " Abstände.",
+            + ", dazwischen Bäuche. In der Querwelle bleiben die Punkte an den Knoten fast in Ruhe, am deutlichsten "
+              "nahe der Klemme; in der Längswelle drängen sie sich dort abwechselnd zusammen und rücken auseinander. "
+              "Zwei Knoten liegen eine halbe Wellenlänge auseinander, hier "
+            + std::to_string(std::lround(halfWavelength))
+            + " Abstände; der Messschreiber zeigt einen Bauch und einen Knoten nahe der Klemme.",
         setup({.reflector = true,
             .amplitude = standingAmplitude,
             .frequency = frequencyValue,
             .harmonic = true,
-            .followed = {static_cast<int>(std::lround(nodes.at(0) + halfWavelength / 2)),
-                static_cast<int>(std::lround(nodes.at(1))), 0}})};
+            .followed = {static_cast<int>(std::lround(nodes.back() - halfWavelength / 2)),
+                static_cast<int>(std::lround(nodes.back())), 0}})};
 }
 
 std::vector<core::Experiment> makeExperiments()

@@ -66,6 +66,16 @@ EMSCRIPTEN_KEEPALIVE const char* wl_key(const char* key, int ctrl, const char* w
     return answer(shell().key(key, ctrl != 0, window, focus));
 }
 
+EMSCRIPTEN_KEEPALIVE const char* wl_experiment(const char* id)
+{
+    return answer(shell().experiment(id));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* wl_pulse()
+{
+    return answer(shell().pulse());
+}
+
 EMSCRIPTEN_KEEPALIVE const char* wl_frame(double milliseconds)
 {
     return answer(shell().frame(milliseconds));

@@ -41,6 +41,11 @@ public:
     // A key by its DOM name, with Ctrl or not, and the design names of the
     // window and the control that have the focus.
     std::string key(const std::string& name, bool ctrl, const std::string& window, const std::string& focus);
+    // A prepared experiment applied with its instruction shown; for an
+    // unknown id, that id and the program, whose list the page shows.
+    std::string experiment(const std::string& id);
+    // "Puls auslösen".
+    std::string pulse();
     // The passes due at a frame shown at this time; what they changed.
     std::string frame(double milliseconds);
 
@@ -57,6 +62,8 @@ private:
     void view(Json& json, const core::FormView& shown, const core::FormDesign& design) const;
     core::FormView mainView() const;
     std::string reaction(const core::Reaction& reaction) const;
+    // What a handler's reaction shows, after a run it may have stopped.
+    std::string handled(const core::Reaction& r);
     core::FormEvent toUser(core::FormEvent event) const;
     const core::FormDesign& design(const std::string& name) const;
 
