@@ -32,7 +32,7 @@ FormDesign experimentDesign(const char* program, std::span<const Experiment> exp
         return ControlDesign{.name = name,
             .kind = button,
             .caption = caption,
-            .place = {left, 3480, 2040, 375},
+            .place = {left, 2400, 2040, 375},
             .fontPoints = plain,
             .description = description};
     };
@@ -41,13 +41,13 @@ FormDesign experimentDesign(const char* program, std::span<const Experiment> exp
         .title = "Versuch",
         .back = grey,
         .fontPoints = plain,
-        .client = DesignRect{600, 600, 6720, 3975},
+        .client = DesignRect{600, 600, 6720, 2895},
         .opensBeside = true,
         .controls = {
             {.name = "Label1",
                 .kind = label,
                 .caption = longestText(experiments),
-                .place = {120, 120, 6480, 3240},
+                .place = {120, 120, 6480, 2160},
                 .fontPoints = plain,
                 .back = lightYellow,
                 .accessibleName = "Anleitung"},
