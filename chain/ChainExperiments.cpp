@@ -4,7 +4,6 @@
 
 #include "core/DecimalText.hpp"
 
-#include <array>
 #include <cmath>
 #include <string>
 
@@ -33,9 +32,7 @@ struct ChainStart {
     bool obstacle = false;
     int amplitude = 10; // HScroll1: tenths
     int period = 250;   // HScroll2: tenths of a time unit
-    bool harmonic = false;
-    bool pulse = false;
-    std::array<int, 3> followed{}; // all 0: the recorder as it is
+    core::Start start;
 };
 
 std::vector<Step> setup(const ChainStart& s)
@@ -56,16 +53,7 @@ std::vector<Step> setup(const ChainStart& s)
         {Step::move, "Picture1"},
         {Step::click, "Command5"},
     };
-    if (s.harmonic) {
-        steps.push_back({Step::turn, "Command7", 1});
-    }
-    if (s.pulse) {
-        steps.push_back({Step::pulse});
-    }
-    if (s.followed != std::array<int, 3>{}) {
-        const std::vector<Step> follow = core::followSteps(s.followed);
-        steps.insert(steps.end(), follow.begin(), follow.end());
-    }
+    core::startAfterClearing(steps, s.start);
     return steps;
 }
 
@@ -90,9 +78,9 @@ core::Experiment standingWaveExperiment()
         setup({.damping = false,
             .amplitude = standingAmplitude,
             .period = periodValue,
-            .harmonic = true,
-            .followed = {static_cast<int>(std::lround(wave.nodes.at(0) + halfWavelength / 2)),
-                static_cast<int>(std::lround(wave.nodes.at(1))), 0}})};
+            .start = {.harmonic = true,
+                .followed = {static_cast<int>(std::lround(wave.nodes.at(0) + halfWavelength / 2)),
+                    static_cast<int>(std::lround(wave.nodes.at(1))), 0}}})};
 }
 
 std::vector<core::Experiment> makeExperiments()
@@ -104,20 +92,20 @@ std::vector<core::Experiment> makeExperiments()
             "zeichnet die Massen 20 und 60 auf: Lesen Sie ab, wann jede ihren höchsten Punkt erreicht. Bei Masse 60 "
             "kommt der Gipfel etwa 41 ZE nach Masse 20 an; der Berg läuft also mit etwa 0,98 Abständen je ZE, "
             "knapp einem Abstand je Zeiteinheit. Einen neuen Berg schickt „Puls auslösen“ im Menü oder die Taste P.",
-            setup({.pulse = true, .followed = {20, 60, 0}})},
+            setup({.start = {.pulse = true, .followed = {20, 60, 0}}})},
         {"reflexion-loses-ende", "Reflexion am losen Ende",
             "Die Dämpfung ist aus, das rechte Ende der Kette ist lose. Ein Puls schickt einen Wellenberg nach "
             "rechts. Achten Sie darauf, wie er vom losen Ende zurückkommt: wieder als Berg, nicht als Tal. Der "
             "Messschreiber zeigt bei Masse 80 zuerst den hinlaufenden und etwa 35 ZE später den zurücklaufenden "
             "Berg, beide nach oben. Am festgehaltenen linken Ende dagegen kehrt der Berg als Tal um.",
-            setup({.damping = false, .pulse = true, .followed = {80, 0, 0}})},
+            setup({.damping = false, .start = {.pulse = true, .followed = {80, 0, 0}}})},
         {"wellenlaenge", "Wellenlänge und Periode",
             "Das linke Ende schwingt harmonisch mit der Periode T = 25 ZE und der Amplitude 1; vom gedämpften "
             "rechten Ende kommt kaum etwas zurück. Messen Sie die Wellenlänge mit dem Maßband: rechte Maustaste auf "
             "einem Wellenberg drücken und bis zum nächsten Berg ziehen. Der Messschreiber verfolgt die Massen 10 "
             "und 22: Masse 22 schwingt etwa 12 ZE später, die Welle läuft also einen Abstand je ZE. Mit λ = c · T "
             "folgt λ = 1 · 25 = 25 Abstände, und so viel zeigt auch das Maßband.",
-            setup({.harmonic = true, .followed = {10, 22, 0}})},
+            setup({.start = {.harmonic = true, .followed = {10, 22, 0}}})},
         standingWaveExperiment(),
         {"brechung", "Brechung",
             "Die rechte Hälfte der Kette ist viermal so schwer (m = 4, ab Masse 48). Ein Puls schickt einen "
@@ -126,14 +114,14 @@ std::vector<core::Experiment> makeExperiments()
             "zeigt es bei Masse 20 (erst Berg, dann Tal) und bei Masse 70. Schalten Sie danach „Harmonisch On/Off“ "
             "ein (T = 25): In der schweren Hälfte ist die Wellenlänge nur halb so groß; messen Sie beide mit dem "
             "Maßband.",
-            setup({.refraction = true, .pulse = true, .followed = {20, 70, 0}})},
+            setup({.refraction = true, .start = {.pulse = true, .followed = {20, 70, 0}}})},
         {"hindernis", "Hindernis",
             "An Masse 48, bei der violetten Linie, bremst eine Reibung die Kette: das Hindernis. Ein Puls schickt "
             "einen Wellenberg darauf zu. Ein Teil wird am Hindernis zurückgeworfen, als Tal von knapp einem "
             "Drittel der Höhe; der Rest läuft mit etwa drei Fünfteln der Höhe weiter. Der Messschreiber zeigt "
             "beides bei Masse 20 und bei Masse 70. Vergleichen Sie mit „Brechung“: Dort ist die ganze rechte "
             "Hälfte schwerer, hier wird nur eine Masse gebremst.",
-            setup({.obstacle = true, .pulse = true, .followed = {20, 70, 0}})},
+            setup({.obstacle = true, .start = {.pulse = true, .followed = {20, 70, 0}}})},
         {"dispersion", "Pendelkette: Grenzfrequenz",
             "Die Massen hängen als Pendel (Pendelkette); das linke Ende schwingt harmonisch mit T = 15 ZE. Eine "
             "Welle läuft durch die ganze Kette bis zum gedämpften Ende; der Messschreiber zeigt die Massen 5 und "
@@ -141,7 +129,7 @@ std::vector<core::Experiment> makeExperiments()
             "Massen mit, nach rechts immer schwächer, und Masse 40 bleibt fast in Ruhe: im Takt der Anregung "
             "unter 1 % von deren Amplitude. Oberhalb der Grenzperiode von etwa 19,9 ZE trägt die Pendelkette "
             "keine Welle.",
-            setup({.pendulum = true, .period = 150, .harmonic = true, .followed = {5, 40, 0}})},
+            setup({.pendulum = true, .period = 150, .start = {.harmonic = true, .followed = {5, 40, 0}}})},
     };
 }
 

@@ -35,9 +35,15 @@ struct Experiment {
     std::vector<SetupStep> setup;
 };
 
-// The steps that open the chart recorder and have it follow these masses
-// (0: none), by its scroll bars.
-std::vector<SetupStep> followSteps(const std::array<int, 3>& masses);
+// How an experiment starts once its set-up has cleared the chain: the
+// harmonic drive on ("Command7" in both programs), a pulse, and the chart
+// recorder open and following these masses by its scroll bars.
+struct Start {
+    bool harmonic = false;
+    bool pulse = false;
+    std::array<int, 3> followed{}; // all 0: the recorder as it is
+};
+void startAfterClearing(std::vector<SetupStep>& steps, const Start& start);
 
 // Whole mass numbers as a German list: "15, 30 und 45".
 std::string massList(const std::vector<double>& positions);

@@ -64,13 +64,20 @@ FormDesign experimentDesign(const char* program, std::span<const Experiment> exp
 
 } // namespace
 
-std::vector<SetupStep> followSteps(const std::array<int, 3>& masses)
+void startAfterClearing(std::vector<SetupStep>& steps, const Start& start)
 {
-    std::vector<SetupStep> steps{{.kind = SetupStep::recorder}};
-    for (std::size_t slot = 0; slot < followedMasses; ++slot) {
-        steps.push_back({SetupStep::change, massScrolls.at(slot), masses.at(slot), RecorderWindow::name});
+    if (start.harmonic) {
+        steps.push_back({SetupStep::turn, "Command7", 1});
     }
-    return steps;
+    if (start.pulse) {
+        steps.push_back({SetupStep::pulse});
+    }
+    if (start.followed != std::array<int, 3>{}) {
+        steps.push_back({.kind = SetupStep::recorder});
+        for (std::size_t slot = 0; slot < followedMasses; ++slot) {
+            steps.push_back({SetupStep::change, massScrolls.at(slot), start.followed.at(slot), RecorderWindow::name});
+        }
+    }
 }
 
 std::string massList(const std::vector<double>& positions)

@@ -205,7 +205,7 @@ Request read(std::span<const std::string_view> arguments, const char* variable, 
 Request fromCommandLine(int argc, char* argv[], const char* program, std::span<const Experiment> experiments)
 {
     const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
-    const Request request = read(arguments, std::getenv("WELLENLABOR_ZOOM"), program, experiments);
+    Request request = read(arguments, std::getenv("WELLENLABOR_ZOOM"), program, experiments);
     switch (request.kind) {
     case Request::Kind::answer:
         std::fputs(request.text.c_str(), stdout);

@@ -53,7 +53,8 @@ TEST(ZoomOption, AZoomIsAskedForWithinItsRange)
 // the program does not have is refused with the list.
 TEST(ZoomOption, AnExperimentIsAskedForByItsId)
 {
-    const std::vector<core::Experiment> experiments{{"puls", "Ein Wellenberg läuft", "", {}}, {"brechung", "Brechung", "", {}}};
+    const std::vector<core::Experiment> experiments{
+        {"puls", "Ein Wellenberg läuft", "", {}}, {"brechung", "Brechung", "", {}}};
     const std::string list = "puls\tEin Wellenberg läuft\nbrechung\tBrechung\n";
     struct Row {
         std::vector<std::string> arguments;

@@ -4,7 +4,6 @@
 
 #include "core/DecimalText.hpp"
 
-#include <array>
 #include <cmath>
 #include <string>
 
@@ -28,9 +27,7 @@ struct PairStart {
     bool reflector = false;
     int amplitude = 10; // HScroll1: tenths
     int frequency = 40; // HScroll2: thousandths of a cycle per time unit
-    bool harmonic = false;
-    bool pulse = false;
-    std::array<int, 3> followed{}; // all 0: the recorder as it is
+    core::Start start;
 };
 
 std::vector<Step> setup(const PairStart& s)
@@ -47,16 +44,7 @@ std::vector<Step> setup(const PairStart& s)
         {Step::change, "HScroll3", startSpeed},
         {Step::click, "Command5"},
     };
-    if (s.harmonic) {
-        steps.push_back({Step::turn, "Command7", 1});
-    }
-    if (s.pulse) {
-        steps.push_back({Step::pulse});
-    }
-    if (s.followed != std::array<int, 3>{}) {
-        const std::vector<Step> follow = core::followSteps(s.followed);
-        steps.insert(steps.end(), follow.begin(), follow.end());
-    }
+    core::startAfterClearing(steps, s.start);
     return steps;
 }
 
@@ -82,9 +70,9 @@ core::Experiment standingWaveExperiment()
         setup({.reflector = true,
             .amplitude = standingAmplitude,
             .frequency = frequencyValue,
-            .harmonic = true,
-            .followed = {static_cast<int>(std::lround(nodes.back() - halfWavelength / 2)),
-                static_cast<int>(std::lround(nodes.back())), 0}})};
+            .start = {.harmonic = true,
+                .followed = {static_cast<int>(std::lround(nodes.back() - halfWavelength / 2)),
+                    static_cast<int>(std::lround(nodes.back())), 0}}})};
 }
 
 std::vector<core::Experiment> makeExperiments()
@@ -97,7 +85,7 @@ std::vector<core::Experiment> makeExperiments()
             "senkrechte Linie über die Anzeige und vergleichen Sie: Wo die Querwelle durch die Ruhelage geht, "
             "stehen die Punkte der Längswelle dicht gedrängt oder weit auseinander; an Berg und Tal sind sie am "
             "weitesten verschoben. Beide Wellen haben dieselbe Wellenlänge, etwa 25 Abstände.",
-            setup({.harmonic = true})},
+            setup({.start = {.harmonic = true}})},
         {"reflexion-festes-ende", "Reflexion am festen Ende",
             "Der Reflektor ist eingeschaltet: Ab Masse 90 ist die Kette festgeklemmt. Ein Puls bewegt das linke "
             "Ende einmal hin und zurück, wie eine Hand im Handfeld, und ein Wellenberg läuft nach rechts. Am "
@@ -105,7 +93,7 @@ std::vector<core::Experiment> makeExperiments()
             "Messschreiber zeigt es bei Masse 30: erst den Berg, etwa 120 ZE später das Tal, durch die schwache "
             "Dämpfung der Kette und das Zerfließen knapp halb so hoch. Einen neuen Puls gibt die Taste P im "
             "Handfeld oder „Puls auslösen“ im Menü.",
-            setup({.reflector = true, .pulse = true, .followed = {30, 0, 0}})},
+            setup({.reflector = true, .start = {.pulse = true, .followed = {30, 0, 0}}})},
         standingWaveExperiment(),
     };
 }
