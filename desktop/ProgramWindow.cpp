@@ -439,8 +439,14 @@ void ProgramWindow::placeBeside(QWidget* window)
             controls.push_back(screenRect(QRect(mapToGlobal(seen.topLeft()), seen.size())));
         }
     }
+    std::vector<core::ScreenRect> others;
+    for (const auto& [name, other] : infoWindows_) {
+        if (other.get() != window && other->isVisible()) {
+            others.push_back(screenRect(other->frameGeometry()));
+        }
+    }
     const core::Placement to = core::placeBeside(screenRect(frame), screenRect(chain), controls, size.width(),
-        size.height(), screenRect(screen()->availableGeometry()));
+        size.height(), screenRect(screen()->availableGeometry()), others);
     if (to.main != screenRect(frame) && windowState() == Qt::WindowNoState) {
         // Narrowed from the right; the design follows at the new size.
         resize(QSize(static_cast<int>(to.main.width), static_cast<int>(to.main.height)).shrunkBy(decoration));

@@ -34,7 +34,8 @@ public:
     // Where a window of this size opens beside the main window in the
     // viewport, as on the desktop; "room" when the main window must first be
     // laid out again, narrowed for it (until the viewport's size changes).
-    std::string placeBeside(int width, int height);
+    // others: the windows open beside it already, left clear.
+    std::string placeBeside(int width, int height, const std::vector<core::ScreenRect>& others);
 
     // An event on a control; x and y in a picture's logical pixels.
     std::string handle(core::FormEvent event);

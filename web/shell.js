@@ -686,7 +686,11 @@ function openWindow(name) {
   const root = win.root;
   if (root.hidden && win.beside) {
     root.hidden = false;
-    const at = call('wl_place', ['number', 'number'], [root.offsetWidth, root.offsetHeight]);
+    // The recorder and an experiment's instruction open beside the main window together.
+    const other = Object.values(shell.windows).find((w) => w !== win && w.beside && !w.root.hidden);
+    const r = other ? other.root : {offsetLeft: 0, offsetTop: 0, offsetWidth: 0, offsetHeight: 0};
+    const at = call('wl_place', Array(6).fill('number'), [root.offsetWidth, root.offsetHeight, r.offsetLeft,
+      r.offsetTop, r.offsetWidth, r.offsetHeight]);
     if (at.room) {
       // The main window is laid out again, narrowed; this window opens beside it.
       layOut();
