@@ -39,7 +39,8 @@ EMSCRIPTEN_KEEPALIVE const char* wl_window(const char* name)
 }
 
 // other: a window already open beside the main one, width 0 for none.
-EMSCRIPTEN_KEEPALIVE const char* wl_place(int width, int height, int otherX, int otherY, int otherWidth, int otherHeight)
+EMSCRIPTEN_KEEPALIVE const char* wl_place(
+    int width, int height, int otherX, int otherY, int otherWidth, int otherHeight)
 {
     std::vector<core::ScreenRect> others;
     if (otherWidth > 0) {

@@ -375,8 +375,7 @@ std::string WebForm::window(const std::string& name)
 
 std::string WebForm::placeBeside(int width, int height, const std::vector<core::ScreenRect>& others)
 {
-    const core::Placement to
-        = core::placeBeside(main_, mainPicture_, mainControls_, width, height, viewport_, others);
+    const core::Placement to = core::placeBeside(main_, mainPicture_, mainControls_, width, height, viewport_, others);
     const bool room = to.main.width < main_.width;
     if (room) {
         narrowed_ *= to.main.width / main_.width;
