@@ -2,6 +2,7 @@
 
 #include "core/DecimalText.hpp"
 
+#include <cmath>
 #include <string>
 
 namespace chain {
@@ -359,6 +360,9 @@ core::FormView formView(const ChainView& view)
         {.control = "Text2", .caption = core::decimalText(view.amplitude)},
         {.control = "Text3", .caption = core::decimalText(view.period)},
         {.control = "Text4", .caption = clockText(view)},
+        {.control = "HScroll1", .value = static_cast<int>(std::lround(10 * view.amplitude))},
+        {.control = "HScroll2", .value = static_cast<int>(std::lround(10 * view.period))},
+        {.control = "HScroll3", .value = view.speed},
     };
     if (view.tape.shown) {
         shows.controls.push_back({.control = "Text1",
@@ -390,7 +394,7 @@ std::vector<core::StateText> stateTexts(const ChainView& view)
         // tooltip, which would cover the wave.
         {"Picture1", "Zeichenfläche der Kette",
             surface
-                + " Pfeil hoch und runter bewegen das linke Ende, Pos1 setzt es auf null; "
+                + " Pfeil hoch und runter bewegen das linke Ende, Pos1 setzt es auf null, P löst einen Puls aus; "
                   "Strg+C kopiert das Bild, Strg+S speichert es."},
     };
 }

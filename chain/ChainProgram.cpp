@@ -203,6 +203,7 @@ void ChainProgram::setPeriod(int value)
 void ChainProgram::setSpeed(int value)
 {
     model_.dt = value / 20.0;
+    view_.speed = value;
 }
 
 void ChainProgram::mouseDown(float x, float y)

@@ -38,6 +38,8 @@ struct ChainView {
     std::string titleHead;
     double amplitude = 1;
     double period = 25;
+    // The speed bar's position, which the step dt comes from.
+    int speed = 10;
     // Empty until the clock has run: the box keeps its first text.
     std::optional<double> clock;
     TapeBox tape;

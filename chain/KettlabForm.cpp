@@ -1,15 +1,21 @@
 #include "KettlabForm.hpp"
 
 #include "ChainDisplay.hpp"
+#include "ChainExperiments.hpp"
 #include "ChainForms.hpp"
 
 #include <string_view>
 
 namespace chain {
 
+KettlabForm::KettlabForm()
+    : experimentWindow_(*this, "KETTLAB", chain::experiments())
+{
+}
+
 std::vector<const core::FormDesign*> KettlabForm::windows() const
 {
-    return {&form1Design(), &form2Design(), &form3Design(), &recorderWindow_.design()};
+    return {&form1Design(), &form2Design(), &form3Design(), &recorderWindow_.design(), &experimentWindow_.design()};
 }
 
 core::FormLoad KettlabForm::geometry(double screenWidth, double screenHeight) const
@@ -38,16 +44,19 @@ core::Reaction KettlabForm::handle(const core::FormEvent& event)
     if (window == core::RecorderWindow::name) {
         return recorderWindow_.handle(event);
     }
+    if (window == core::ExperimentWindow::name) {
+        return experimentWindow_.handle(event);
+    }
     if (window == "Form1" && control == "Picture1" && recorderWindow_.picks(event, massAt(event.x))) {
         return {};
     }
     if (event.kind == core::FormEvent::click) {
         // "Info" shows the info window, whose one button shows the pendulum chain's.
         if (window == "Form1" && control == "command6") {
-            return {.open = "Form2"};
+            return {.open = {"Form2"}};
         }
         if (window == "Form2" && control == "Command1") {
-            return {.open = "Form3"};
+            return {.open = {"Form3"}};
         }
     }
     using F = KettlabForm;
@@ -92,17 +101,52 @@ void KettlabForm::redraw(const char* picture)
 
 bool KettlabForm::pass()
 {
-    const bool ran = program_.pass(*picture1_);
-    if (ran) {
-        recorderWindow_.afterPass();
+    if (!program_.running()) {
+        return false;
     }
-    return ran;
+    drivePulse();
+    program_.pass(*picture1_);
+    recorderWindow_.afterPass();
+    return true;
 }
 
 void KettlabForm::singleStep()
 {
+    if (!program_.running()) {
+        drivePulse();
+    }
     program_.singleStep(*picture1_);
     recorderWindow_.refresh();
+}
+
+void KettlabForm::drivePulse()
+{
+    if (const std::optional<double> y = pulse_.next(program_.model().dt)) {
+        Picture1_MouseMove(1, 0, 0, static_cast<float>(*y));
+    }
+}
+
+core::FormView KettlabForm::windowView(const char* window) const
+{
+    if (std::string_view(window) == core::ExperimentWindow::name) {
+        return experimentWindow_.view(window);
+    }
+    return recorderWindow_.view(window);
+}
+
+bool KettlabForm::switchedOn(std::string_view control) const
+{
+    const ChainModel& m = program_.model();
+    return core::settingOf(control,
+        {
+            {core::RecorderWindow::name, recorderWindow_.isOpen()},
+            {"Command11", m.halted == 1},
+            {"Command7", m.harmonic == 1},
+            {"Command9", m.damping == 2},
+            {"Command3", m.refraction == 1},
+            {"Command4", m.obstacle == 1},
+            {"Command8", m.clockOn == 1},
+        });
 }
 
 core::FormView KettlabForm::view() const
@@ -145,6 +189,8 @@ void KettlabForm::Command4_Click()
 
 void KettlabForm::Command5_Click()
 {
+    // The chain comes to rest with its end: a pulse under way stops.
+    pulse_.stop();
     program_.clear(*picture1_);
 }
 

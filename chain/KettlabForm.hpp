@@ -2,7 +2,9 @@
 
 #include "ChainProgram.hpp"
 
+#include "core/ExperimentWindow.hpp"
 #include "core/ProgramForm.hpp"
+#include "core/Pulse.hpp"
 #include "core/RecorderWindow.hpp"
 
 namespace chain {
@@ -11,6 +13,8 @@ namespace chain {
 // event to the program, which draws on the chain's picture.
 class KettlabForm : public core::ProgramForm, private core::RecorderHost {
 public:
+    KettlabForm();
+
     std::vector<const core::FormDesign*> windows() const override;
     core::FormLoad geometry(double screenWidth, double screenHeight) const override;
     void attach(const char* picture, core::Picture& canvas) override;
@@ -25,11 +29,15 @@ public:
 
     core::FormView view() const override;
     std::optional<core::ControlState> passView() const override;
-    core::FormView windowView(const char* window) const override { return recorderWindow_.view(window); }
+    core::FormView windowView(const char* window) const override;
     const char* takeChangedWindow() override { return recorderWindow_.takeChanged(); }
     core::Reaction switchRecorder() override { return recorderWindow_.toggle(); }
     std::vector<core::StateText> stateTexts() const override;
     double handHeight() const override { return program_.model().y[0]; }
+    bool switchedOn(std::string_view control) const override;
+    void pulse() override { pulse_.start(); }
+    std::span<const core::Experiment> experiments() const override { return experimentWindow_.experiments(); }
+    core::Reaction startExperiment(std::string_view id) override { return experimentWindow_.start(id); }
 
     ChainProgram& program() { return program_; }
     const ChainProgram& program() const { return program_; }
@@ -56,10 +64,14 @@ private:
     void closeRecorder() override { program_.closeRecorder(); }
     core::Recorder* recorder() override { return program_.recorder(); }
     void showFollowed() override { program_.showFollowed(*picture1_); }
+    // A pulse in progress moves the driven end before the pass, as a hand does.
+    void drivePulse();
 
     ChainProgram program_;
     core::Canvas* picture1_ = nullptr;
     core::RecorderWindow recorderWindow_{"KETTLAB", ChainModel::lastMass, *this};
+    core::Pulse pulse_;
+    core::ExperimentWindow experimentWindow_;
 };
 
 } // namespace chain

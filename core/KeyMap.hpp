@@ -1,13 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 namespace core {
 
 // The keys both main windows share. F5 to F8 and the picture keys act on the
 // whole window, except while the user types into a text; the hand keys act
-// while the hand field has the focus.
-enum class Key { f5, f6, f7, f8, f9, ctrlC, ctrlS, up, down, home };
+// while the hand field has the focus, P among them: a pulse of the driven end.
+enum class Key { f5, f6, f7, f8, f9, ctrlC, ctrlS, up, down, home, p };
 
 enum class KeyAction {
     click,      // presses the named button
@@ -18,6 +19,7 @@ enum class KeyAction {
     handUp, // the driven end a step up, down, or back to 0
     handDown,
     handHome,
+    pulse, // one pulse of the driven end
 };
 
 struct KeyBinding {
@@ -37,11 +39,40 @@ inline constexpr KeyBinding programKeys[] = {
     {Key::up, KeyAction::handUp},
     {Key::down, KeyAction::handDown},
     {Key::home, KeyAction::handHome},
+    {Key::p, KeyAction::pulse},
 };
 
 inline bool isHandKey(KeyAction action)
 {
-    return action == KeyAction::handUp || action == KeyAction::handDown || action == KeyAction::handHome;
+    return action == KeyAction::handUp || action == KeyAction::handDown || action == KeyAction::handHome
+        || action == KeyAction::pulse;
+}
+
+// The entries of the panel's menu (the right button or a finger held on the
+// panel), in order, with the key that does the same where there is one.
+enum class MenuItem { recorder, experiments, pulse };
+
+struct MenuEntry {
+    MenuItem item;
+    const char* caption;
+    std::optional<KeyAction> key;
+};
+
+inline constexpr MenuEntry panelMenu[] = {
+    {MenuItem::recorder, "Messschreiber", KeyAction::recorder},
+    {MenuItem::experiments, "Versuche", {}},
+    {MenuItem::pulse, "Puls auslösen", KeyAction::pulse},
+};
+
+// The key bound to an action.
+constexpr Key keyOf(KeyAction action)
+{
+    for (const KeyBinding& b : programKeys) {
+        if (b.action == action) {
+            return b.key;
+        }
+    }
+    return Key::f5;
 }
 
 // Where a hand key puts the driven end: on the grid of steps nearest its

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Experiment.hpp"
 #include "FormDesign.hpp"
 #include "Picture.hpp"
 
@@ -39,10 +40,12 @@ struct TextFile {
 
 // What a handler asks of the front end beyond showing the new view.
 struct Reaction {
-    const char* open = nullptr;  // a window to show: made once, then raised
-    const char* close = nullptr; // a window to hide
-    bool end = false;            // the program ends
+    std::vector<const char*> open; // windows to show, in this order: each made once, then raised
+    const char* close = nullptr;   // a window to hide
+    bool end = false;              // the program ends
     std::optional<TextFile> save;
+    // An experiment's id, for the shell to copy the address that opens it.
+    const char* link = nullptr;
 };
 
 // A program's windows and handlers without a toolkit. A front end builds the
@@ -81,6 +84,14 @@ public:
     virtual const char* takeChangedWindow() { return nullptr; }
     // F9 and the panel's context menu: opens the chart recorder, or closes it.
     virtual Reaction switchRecorder() { return {}; }
+    // Whether the setting a toggle button switches is on ("Command11": the
+    // halt); for the recorder's window name, whether that is open.
+    virtual bool switchedOn(std::string_view control) const = 0;
+    // "Puls auslösen": one pulse of the driven end, pass by pass from the next.
+    virtual void pulse() = 0;
+    // The prepared experiments; one of them applied, its instruction shown.
+    virtual std::span<const Experiment> experiments() const = 0;
+    virtual Reaction startExperiment(std::string_view id) = 0;
     virtual std::vector<StateText> stateTexts() const = 0;
     // The driven end's height on the hand field, for the hand keys.
     virtual double handHeight() const = 0;

@@ -55,7 +55,7 @@ Reaction RecorderWindow::toggle()
     recorder.setWindow(window_);
     host_.showFollowed();
     refresh();
-    return {.open = name};
+    return {.open = {name}};
 }
 
 Reaction RecorderWindow::handle(const FormEvent& event)

@@ -60,9 +60,11 @@ std::vector<ScreenRect> placesOver(const ScreenRect& main, const ScreenRect& kee
 
 } // namespace
 
-Placement placeBeside(const ScreenRect& main, const ScreenRect& keepClear, std::span<const ScreenRect> controls,
-    double width, double height, const ScreenRect& area)
+Placement placeBeside(const ScreenRect& main, const ScreenRect& keepClear, std::span<const ScreenRect> mainControls,
+    double width, double height, const ScreenRect& area, std::span<const ScreenRect> others)
 {
+    std::vector<ScreenRect> controls(mainControls.begin(), mainControls.end());
+    controls.insert(controls.end(), others.begin(), others.end());
     const std::array<ScreenRect, 4> beside{{
         {main.right(), main.top, width, height},
         {main.left, main.bottom(), width, height},
@@ -72,7 +74,7 @@ Placement placeBeside(const ScreenRect& main, const ScreenRect& keepClear, std::
     for (const ScreenRect& r : beside) {
         // Slid along the main window's edge into the area, it must still not cover it.
         const ScreenRect moved = clamped(r, area);
-        if (inside(moved, area) && overlap(moved, main) == 0) {
+        if (inside(moved, area) && overlap(moved, main) == 0 && overlap(moved, others) == 0) {
             return {moved, main};
         }
     }

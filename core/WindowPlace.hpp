@@ -30,8 +30,9 @@ struct Placement {
 // there it lies over the main window where it covers no control and least of
 // `keepClear`, the main window's picture. Where even that is impossible the
 // main window makes room: it is narrowed so that the window fits at its
-// right. Any window that opens beside the main window is placed by this.
+// right. Any window that opens beside the main window is placed by this;
+// `others`, the windows already open beside it, it leaves clear as controls.
 Placement placeBeside(const ScreenRect& main, const ScreenRect& keepClear, std::span<const ScreenRect> controls,
-    double width, double height, const ScreenRect& area);
+    double width, double height, const ScreenRect& area, std::span<const ScreenRect> others = {});
 
 } // namespace core

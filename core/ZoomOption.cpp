@@ -66,15 +66,39 @@ std::string usage(std::string_view program)
 {
     const std::string name(program);
     return "Aufruf: " + name
-        + " [--zoom F] [--version] [--help]\n\n"
-          "  --zoom F   vergrößert das Fenster und alles darin um den Faktor F, "
+        + " [--zoom F] [--versuch ID] [--versuche] [--version] [--help]\n\n"
+          "  --zoom F       vergrößert das Fenster und alles darin um den Faktor F, "
         + range()
         + ";\n"
-          "             ohne die Option wird die Gestaltung für 1024 × 768 an den Bildschirm\n"
-          "             angepasst, --zoom 1 gibt die klassischen Pixel. Die Umgebungsvariable\n"
-          "             WELLENLABOR_ZOOM wirkt ebenso; die Option geht ihr vor.\n"
-          "  --version  zeigt die Version\n"
-          "  --help     zeigt diese Hilfe\n";
+          "                 ohne die Option wird die Gestaltung für 1024 × 768 an den Bildschirm\n"
+          "                 angepasst, --zoom 1 gibt die klassischen Pixel. Die Umgebungsvariable\n"
+          "                 WELLENLABOR_ZOOM wirkt ebenso; die Option geht ihr vor.\n"
+          "  --versuch ID   startet mit dem vorbereiteten Versuch ID und seiner Anleitung\n"
+          "  --versuche     zeigt die Versuche, je Zeile ID und Titel\n"
+          "  --version      zeigt die Version\n"
+          "  --help         zeigt diese Hilfe\n";
+}
+
+// One line per experiment: its id, a tab, its title.
+std::string experimentLines(std::span<const Experiment> experiments)
+{
+    std::string lines;
+    for (const Experiment& e : experiments) {
+        lines.append(e.id).append("\t").append(e.title).append("\n");
+    }
+    return lines;
+}
+
+Request chosen(std::string_view id, std::string_view program, std::span<const Experiment> experiments)
+{
+    if (findExperiment(experiments, id) != nullptr) {
+        return {.experiment = std::string(id)};
+    }
+    Request refused = fault(program,
+        id.empty() ? std::string("--versuch braucht die ID eines Versuchs")
+                   : "einen Versuch „" + shortened(id) + "“ gibt es nicht");
+    refused.text.append("Diese Versuche gibt es (ID und Titel):\n").append(experimentLines(experiments));
+    return refused;
 }
 
 // The toolkit reads its own options (-platform xcb, -style, ...) from the
@@ -119,12 +143,16 @@ std::optional<double> parse(std::string_view text)
     return z;
 }
 
-Request read(std::span<const std::string_view> arguments, const char* variable, std::string_view program)
+Request read(std::span<const std::string_view> arguments, const char* variable, std::string_view program,
+    std::span<const Experiment> experiments)
 {
     constexpr std::string_view version = WELLENLABOR_VERSION;
     constexpr std::string_view option = "--zoom";
     constexpr std::string_view withValue = "--zoom=";
+    constexpr std::string_view experimentOption = "--versuch";
+    constexpr std::string_view experimentWithValue = "--versuch=";
     std::optional<Request> fromOption;
+    std::string experiment;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         if (argument == "--help" || argument == "-h") {
@@ -132,6 +160,20 @@ Request read(std::span<const std::string_view> arguments, const char* variable, 
         }
         if (argument == "--version") {
             return {Request::Kind::answer, std::nullopt, std::string(program) + " " + std::string(version) + "\n"};
+        }
+        if (argument == "--versuche") {
+            return {Request::Kind::answer, std::nullopt, experimentLines(experiments)};
+        }
+        if (argument == experimentOption || argument.starts_with(experimentWithValue)) {
+            const bool next = argument == experimentOption && i + 1 < arguments.size();
+            const std::string_view id
+                = next ? arguments[++i] : argument.substr(std::min(argument.size(), experimentWithValue.size()));
+            Request named = chosen(id, program, experiments);
+            if (named.kind == Request::Kind::fault) {
+                return named;
+            }
+            experiment = named.experiment;
+            continue;
         }
         if (const ToolkitOption* toolkit = toolkitOption(argument)) {
             i += toolkit->takesValue && i + 1 < arguments.size() ? 1 : 0;
@@ -153,19 +195,17 @@ Request read(std::span<const std::string_view> arguments, const char* variable, 
             return *fromOption;
         }
     }
-    if (fromOption) {
-        return *fromOption;
-    }
-    if (variable != nullptr) {
-        return asked(variable, "WELLENLABOR_ZOOM", program);
-    }
-    return {};
+    Request request = fromOption ? *fromOption
+        : variable != nullptr    ? asked(variable, "WELLENLABOR_ZOOM", program)
+                                 : Request{};
+    request.experiment = experiment;
+    return request;
 }
 
-std::optional<double> fromCommandLine(int argc, char* argv[], const char* program)
+Request fromCommandLine(int argc, char* argv[], const char* program, std::span<const Experiment> experiments)
 {
     const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
-    const Request request = read(arguments, std::getenv("WELLENLABOR_ZOOM"), program);
+    Request request = read(arguments, std::getenv("WELLENLABOR_ZOOM"), program, experiments);
     switch (request.kind) {
     case Request::Kind::answer:
         std::fputs(request.text.c_str(), stdout);
@@ -176,7 +216,7 @@ std::optional<double> fromCommandLine(int argc, char* argv[], const char* progra
     case Request::Kind::run:
         break;
     }
-    return request.zoom;
+    return request;
 }
 
 } // namespace core::zoom

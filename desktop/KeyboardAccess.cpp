@@ -3,8 +3,6 @@
 #include "DrawingSurface.hpp"
 #include "PictureExport.hpp"
 
-#include "core/KeyMap.hpp"
-
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -19,8 +17,6 @@
 #include <cmath>
 
 namespace desktop {
-
-namespace {
 
 QKeySequence keySequence(core::Key key)
 {
@@ -45,18 +41,23 @@ QKeySequence keySequence(core::Key key)
         return Qt::Key_Down;
     case core::Key::home:
         return Qt::Key_Home;
+    case core::Key::p:
+        return Qt::Key_P;
     }
     return {};
 }
 
+namespace {
+
 // Turns Up, Down and Home on a focused surface into left-button drags.
 class HandKeys : public QObject {
 public:
-    HandKeys(DrawingSurface* surface, std::function<double()> height, double step)
+    HandKeys(DrawingSurface* surface, std::function<double()> height, double step, std::function<void()> pulse)
         : QObject(surface)
         , surface_(surface)
         , height_(std::move(height))
         , step_(step)
+        , pulse_(std::move(pulse))
     {
         surface->installEventFilter(this);
     }
@@ -78,6 +79,10 @@ protected:
         if (binding == std::end(core::programKeys)) {
             return false;
         }
+        if (binding->action == core::KeyAction::pulse) {
+            pulse_();
+            return true;
+        }
         const core::UserScale& scale = surface_->scale();
         const double y = core::handKeyHeight(binding->action, height_(), step_, scale.top, scale.top + scale.height);
         emit surface_->mouseMove(1, 0, static_cast<float>(scale.left), static_cast<float>(y));
@@ -88,6 +93,7 @@ private:
     DrawingSurface* surface_;
     std::function<double()> height_;
     double step_;
+    std::function<void()> pulse_;
 };
 
 // Frames the focused control of the chain once the keyboard has moved the
@@ -173,9 +179,9 @@ void setTabChain(QWidget* window, const std::vector<const char*>& names)
     new FocusFollower(window, chain);
 }
 
-void addHandKeys(DrawingSurface* surface, std::function<double()> height, double step)
+void addHandKeys(DrawingSurface* surface, std::function<double()> height, double step, std::function<void()> pulse)
 {
-    new HandKeys(surface, std::move(height), step);
+    new HandKeys(surface, std::move(height), step, std::move(pulse));
 }
 
 void addProgramKeys(QWidget* window, const ProgramKeys& keys)
@@ -211,7 +217,7 @@ void addProgramKeys(QWidget* window, const ProgramKeys& keys)
         }
         addWindowKey(window, keySequence(binding.key), action);
     }
-    addHandKeys(keys.handField, keys.handHeight, keys.handStep);
+    addHandKeys(keys.handField, keys.handHeight, keys.handStep, keys.pulse);
 
     keys.refreshTexts();
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/KeyMap.hpp"
+
 #include <QKeySequence>
 #include <QString>
 #include <QWidget>
@@ -33,15 +35,15 @@ void setTabChain(QWidget* window, const std::vector<const char*>& names);
 // the left button to the new height: it sends the surface's mouseMove with
 // button 1, so the window's own mouse handler does the rest. height reads the
 // end's present height in the surface's units; new heights stay on the
-// surface and on the grid of steps.
-void addHandKeys(DrawingSurface* surface, std::function<double()> height, double step);
+// surface and on the grid of steps. P runs pulse.
+void addHandKeys(DrawingSurface* surface, std::function<double()> height, double step, std::function<void()> pulse);
 
 // The keys both main windows share (the core's key map): buttons are
 // pressed by their design names, F6 makes a single step, Ctrl+C copies and
 // Ctrl+S saves the picture, Up, Down and Home move the driven end on the hand
-// field, F9 opens or closes the chart recorder. Also makes the window's Tab chain. After every button click the
-// screen-reader texts are brought up to date, so install the keys after the
-// window's own handlers.
+// field and P sends a pulse from it, F9 opens or closes the chart recorder. Also makes the window's Tab chain. After
+// every button click the screen-reader texts are brought up to date, so install the keys after the window's own
+// handlers.
 struct ProgramKeys {
     QString program; // names the saved pictures
     std::vector<const char*> tabChain;
@@ -52,7 +54,11 @@ struct ProgramKeys {
     std::function<void()> singleStep;
     std::function<void()> switchRecorder;
     std::function<void()> refreshTexts;
+    std::function<void()> pulse;
 };
+
+// The Qt key of one of the core's keys.
+QKeySequence keySequence(core::Key key);
 void addProgramKeys(QWidget* window, const ProgramKeys& keys);
 
 // A control of the window by its design name.

@@ -9,14 +9,17 @@
 #include "Twips.hpp"
 #include "Zoom.hpp"
 
+#include "core/KeyMap.hpp"
 #include "core/RecorderWindow.hpp"
 #include "core/TouchHold.hpp"
 #include "core/WindowPlace.hpp"
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineF>
 #include <QMenu>
@@ -175,6 +178,9 @@ ProgramWindow::ProgramWindow(std::unique_ptr<core::ProgramForm> form, QSizeF scr
             },
             [this] {
                 applyStateTexts(*this, form_->stateTexts());
+            },
+            [this] {
+                pulse();
             }});
     auto* hold = new PanelHold(this, [this](QPoint global) {
         const QPoint at = mapFromGlobal(global);
@@ -269,8 +275,8 @@ void ProgramWindow::react(const core::Reaction& reaction)
     if (form_->running()) {
         driver_.start();
     }
-    if (reaction.open != nullptr) {
-        open(reaction.open);
+    for (const char* name : reaction.open) {
+        open(name);
     }
     if (reaction.close != nullptr) {
         if (QWidget* window = infoWindow(reaction.close)) {
@@ -280,9 +286,24 @@ void ProgramWindow::react(const core::Reaction& reaction)
     if (reaction.save) {
         saveTextWithDialog(this, *reaction.save);
     }
+    if (reaction.link != nullptr) {
+        // On the desktop an experiment opens from the command line.
+        QGuiApplication::clipboard()->setText(
+            QCoreApplication::applicationName() + QStringLiteral(" --versuch ") + QString::fromUtf8(reaction.link));
+    }
     if (reaction.end) {
         close();
     }
+}
+
+void ProgramWindow::startExperiment(std::string_view id)
+{
+    react(form_->startExperiment(id));
+}
+
+void ProgramWindow::pulse()
+{
+    form_->pulse();
 }
 
 void ProgramWindow::showView()
@@ -418,8 +439,14 @@ void ProgramWindow::placeBeside(QWidget* window)
             controls.push_back(screenRect(QRect(mapToGlobal(seen.topLeft()), seen.size())));
         }
     }
+    std::vector<core::ScreenRect> others;
+    for (const auto& [name, other] : infoWindows_) {
+        if (other.get() != window && other->isVisible()) {
+            others.push_back(screenRect(other->frameGeometry()));
+        }
+    }
     const core::Placement to = core::placeBeside(screenRect(frame), screenRect(chain), controls, size.width(),
-        size.height(), screenRect(screen()->availableGeometry()));
+        size.height(), screenRect(screen()->availableGeometry()), others);
     if (to.main != screenRect(frame) && windowState() == Qt::WindowNoState) {
         // Narrowed from the right; the design follows at the new size.
         resize(QSize(static_cast<int>(to.main.width), static_cast<int>(to.main.height)).shrunkBy(decoration));
@@ -452,12 +479,35 @@ void ProgramWindow::showPanelMenu(QPoint at)
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setFont(font()); // zoomed with the window
-    QAction* recorder = menu->addAction(QStringLiteral("Messschreiber"), QKeySequence(Qt::Key_F9), this, [this] {
-        react(form_->switchRecorder());
-    });
-    recorder->setCheckable(true);
-    const QWidget* shown = infoWindow(core::RecorderWindow::name);
-    recorder->setChecked(shown != nullptr && shown->isVisible());
+    for (const core::MenuEntry& entry : core::panelMenu) {
+        const QString caption = QString::fromUtf8(entry.caption);
+        const QKeySequence key = entry.key ? keySequence(core::keyOf(*entry.key)) : QKeySequence();
+        switch (entry.item) {
+        case core::MenuItem::recorder: {
+            QAction* recorder = menu->addAction(caption, key, this, [this] {
+                react(form_->switchRecorder());
+            });
+            recorder->setCheckable(true);
+            const QWidget* shown = infoWindow(core::RecorderWindow::name);
+            recorder->setChecked(shown != nullptr && shown->isVisible());
+            break;
+        }
+        case core::MenuItem::experiments: {
+            QMenu* experiments = menu->addMenu(caption);
+            for (const core::Experiment& experiment : form_->experiments()) {
+                experiments->addAction(QString::fromStdString(experiment.title), this, [this, id = experiment.id] {
+                    startExperiment(id);
+                });
+            }
+            break;
+        }
+        case core::MenuItem::pulse:
+            menu->addAction(caption, key, this, [this] {
+                pulse();
+            });
+            break;
+        }
+    }
     menu->popup(mapToGlobal(at));
 }
 

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace desktop {
 
@@ -34,6 +35,11 @@ public:
     // While halted: runs and draws one pass, as the run driver would; the
     // run stays halted. Does nothing while running.
     void singleStep();
+
+    // Applies a prepared experiment and shows its instruction; an unknown id does nothing.
+    void startExperiment(std::string_view id);
+    // "Puls auslösen": one pulse of the driven end.
+    void pulse();
 
     // An info window by its design name, once the handlers have opened it.
     QWidget* infoWindow(const char* name) const;
@@ -62,7 +68,8 @@ private:
     // The design fitted to the window's size as at start: the zoom that fits
     // it, the controls placed and scaled, the pictures redrawn.
     void fitDesign();
-    // The panel's menu, at a point of the window: the chart recorder.
+    // The panel's menu, at a point of the window: the chart recorder, the
+    // experiments and the pulse, as the core lists them.
     void showPanelMenu(QPoint at);
 
     std::unique_ptr<core::ProgramForm> form_;

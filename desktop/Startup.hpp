@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QtGlobal>
 
+#include <span>
+
 namespace desktop {
 
 // Loads the toolkit's own German texts (context menus, dialog buttons) into
@@ -28,15 +30,21 @@ private:
     QApplication app_;
 };
 
-// A program's whole run: the zoom from the command line or the environment,
-// the start-up, the main window loaded, the event loop.
-template <typename Window> int runProgram(int argc, char* argv[], const char* program, const char* desktopId)
+// A program's whole run: the zoom and an experiment from the command line or
+// the environment, the start-up, the main window loaded, the experiment
+// applied, the event loop.
+template <typename Window>
+int runProgram(
+    int argc, char* argv[], const char* program, const char* desktopId, std::span<const core::Experiment> experiments)
 {
-    const auto zoom = core::zoom::fromCommandLine(argc, argv, program);
+    const core::zoom::Request request = core::zoom::fromCommandLine(argc, argv, program, experiments);
     const Startup startup(argc, argv, program, desktopId);
-    zoom::apply(zoom);
+    zoom::apply(request.zoom);
     Window window;
     window.Form_Load();
+    if (!request.experiment.empty()) {
+        window.startExperiment(request.experiment);
+    }
     return QApplication::exec();
 }
 

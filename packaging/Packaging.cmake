@@ -4,15 +4,23 @@
 include(GNUInstallDirs)
 
 # One program: its executable, and its desktop entry, icon and AppStream
-# metainfo, all three named by the program's reverse-DNS id.
+# metainfo, all three named by the program's reverse-DNS id. The desktop
+# entry gets an action per experiment from the program built here.
 function(wellenlabor_install_program target id)
   set(data ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
+  set(entry ${CMAKE_BINARY_DIR}/packaging/${id}.desktop)
+  add_custom_command(OUTPUT ${entry}
+    COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${target}> -DNAME=${target} -DENTRY=${data}/${id}.desktop
+      -DOUT=${entry} -P ${data}/desktop-actions.cmake
+    DEPENDS ${target} ${data}/${id}.desktop ${data}/desktop-actions.cmake
+    COMMENT "Desktop actions of ${target}'s experiments")
+  add_custom_target(${target}_desktop_entry ALL DEPENDS ${entry})
   # The programs use the system's Qt and ship no libraries of their own, so
   # the runpath to a private library folder that Qt's project setup adds has
   # nothing to find; Debian packages must not carry one.
   set_target_properties(${target} PROPERTIES INSTALL_RPATH "")
   install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(FILES ${data}/${id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${data}/${id}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
   install(FILES ${data}/${id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 endfunction()

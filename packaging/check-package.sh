@@ -90,6 +90,11 @@ for entry in "$@"; do
 
   grep -qx "Exec=$program" "$desktop" || fail "$id.desktop does not start $program"
   grep -qx "Icon=$id" "$desktop" || fail "$id.desktop does not name the icon $id"
+  # An action per experiment the program lists, each starting it.
+  while IFS=$'\t' read -r experiment title; do
+    grep -qx "Exec=$program --versuch $experiment" "$desktop" || fail "$id.desktop lacks the action $experiment"
+    grep -qx "Name=$title" "$desktop" || fail "$id.desktop lacks the title $title"
+  done < <("$bin" --versuche)
   if ! out=$(desktop-file-validate "$desktop" 2>&1) || grep -qE ': (error|warning): ' <<<"$out"; then
     echo "$out" >&2
     fail "desktop-file-validate rejects $id.desktop"

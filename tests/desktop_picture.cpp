@@ -3,7 +3,8 @@
 //   desktop_picture kettlab|paarlab WIDTH HEIGHT OUT.png
 // The window is laid out for a screen of WIDTH x HEIGHT at the zoom that fits
 // it. KETTLAB: halt, harmonic excitation on, 50 single steps. PAARLAB: halt,
-// a drag on the hand field (at the points handDrive gives), 50 single steps.
+// a drag on the hand field (at the points handDrive gives), P on the field
+// for a pulse, 50 single steps.
 #include "FormDriver.hpp"
 
 #include "desktop/kettlab/Form1.hpp"
@@ -64,7 +65,9 @@ int main(int argc, char* argv[])
     if (std::string_view(argv[1]) == "kettlab") {
         formDriver::click(*form, "Command7");
     } else {
-        handDrive(formDriver::control<desktop::DrawingSurface>(*form, "Picture3"));
+        auto* field = formDriver::control<desktop::DrawingSurface>(*form, "Picture3");
+        handDrive(field);
+        QTest::keyClick(field, Qt::Key_P);
     }
     for (int k = 0; k < steps; ++k) {
         form->singleStep();

@@ -101,6 +101,10 @@ template <typename Form> void handKeys(const char* surfaceName, double limit)
     QCOMPARE(m.y[0], dragTo(-0.2));
     w.key(Qt::Key_Home);
     QCOMPARE(m.y[0], 0.0);
+    w.key(Qt::Key_P); // a pulse: the end rises with the single steps
+    w.key(Qt::Key_F6);
+    QVERIFY(m.y[0] < 0 && m.y[0] > -1);
+    w.key(Qt::Key_Home);
     for (int k = 0; k < 50; ++k) {
         w.key(Qt::Key_Down);
     }

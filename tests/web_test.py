@@ -209,6 +209,20 @@ class WebEdition(unittest.TestCase):
             self.page.key('F6', 117)
         self.assertEqual(self.differing('kettlab', self.desktop('kettlab')), 0)
 
+    def test_an_experiment_opens_from_the_address_and_a_new_fragment(self):
+        page = self.page
+        page.driver.get('file://' + os.path.join(os.path.abspath(WEB), 'kettlab.html') + '#versuch=brechung')
+        page.wait('wellenlabor.passes > 0')
+        title = "document.querySelector('[data-window=Versuch] .titlebar span').textContent"
+        self.assertEqual(page.js(title), 'Versuch: Brechung')
+        self.assertEqual(page.js(page.element('Label10') + '.textContent'), 'On')  # refraction
+        page.js("(location.hash = '#versuch=keiner') && 1")
+        page.wait("!document.getElementById('experiments').hidden")
+        self.assertIn('#versuch=puls', page.js("document.getElementById('experiments').innerHTML"))
+        page.js("(location.hash = '#versuch=puls') && 1")
+        page.wait("document.getElementById('experiments').hidden")
+        self.assertEqual(page.js(title), 'Versuch: Ein Wellenberg läuft')
+
     def test_paarlab_after_a_hand_drive_and_steps_is_the_desktop_picture(self):
         self.page.open('paarlab')
         self.page.click('Command11')
@@ -219,6 +233,7 @@ class WebEdition(unittest.TestCase):
         self.page.mouse('mouseMoved', x, field['y'] + h // 5, 1)
         self.page.mouse('mouseMoved', x, field['y'] + 4 * h // 5, 1)
         self.page.mouse('mouseReleased', x, field['y'] + h // 3, 0)
+        self.page.key('p', 80, key_code='KeyP')  # a pulse from the hand field, which the drag focused
         for _ in range(STEPS):
             self.page.key('F6', 117)
         self.assertEqual(self.differing('paarlab', self.desktop('paarlab')), 0)

@@ -48,3 +48,35 @@ TEST(ZoomOption, AZoomIsAskedForWithinItsRange)
         EXPECT_NE(request.text.find(asked.said), std::string::npos) << asked.name << ": " << request.text;
     }
 }
+
+// --versuche lists the experiments, --versuch ID starts with one, and an id
+// the program does not have is refused with the list.
+TEST(ZoomOption, AnExperimentIsAskedForByItsId)
+{
+    const std::vector<core::Experiment> experiments{
+        {"puls", "Ein Wellenberg läuft", "", {}}, {"brechung", "Brechung", "", {}}};
+    const std::string list = "puls\tEin Wellenberg läuft\nbrechung\tBrechung\n";
+    struct Row {
+        std::vector<std::string> arguments;
+        core::zoom::Request::Kind kind;
+        std::string experiment;
+        std::string said;
+    };
+    using enum core::zoom::Request::Kind;
+    const std::vector<Row> rows = {
+        {{"--versuche"}, answer, "", list},
+        {{"--versuch", "brechung", "--zoom", "2"}, run, "brechung", ""},
+        {{"--versuch=puls"}, run, "puls", ""},
+        {{"--versuch", "welle"}, fault, "", "kettlab: einen Versuch „welle“ gibt es nicht\nDiese Versuche gibt es"},
+        {{"--versuch"}, fault, "", "braucht die ID eines Versuchs\nDiese Versuche gibt es (ID und Titel):\n" + list},
+        {{"--versuch="}, fault, "", list},
+    };
+    for (const Row& row : rows) {
+        const std::vector<std::string_view> views(row.arguments.begin(), row.arguments.end());
+        const auto request = core::zoom::read(views, nullptr, "kettlab", experiments);
+        EXPECT_EQ(request.kind, row.kind) << row.arguments.front();
+        EXPECT_EQ(request.experiment, row.experiment) << row.arguments.front();
+        EXPECT_NE(request.text.find(row.said), std::string::npos) << row.arguments.front() << ": " << request.text;
+        EXPECT_EQ(row.kind == answer, request.text == list) << row.arguments.front();
+    }
+}

@@ -1,5 +1,6 @@
 #include "PaarlabForm.hpp"
 
+#include "PairExperiments.hpp"
 #include "PairForms.hpp"
 #include "WavePairDisplay.hpp"
 
@@ -7,9 +8,14 @@
 
 namespace wavepair {
 
+PaarlabForm::PaarlabForm()
+    : experimentWindow_(*this, "PAARLAB", wavepair::experiments())
+{
+}
+
 std::vector<const core::FormDesign*> PaarlabForm::windows() const
 {
-    return {&form1Design(), &recorderWindow_.design()};
+    return {&form1Design(), &recorderWindow_.design(), &experimentWindow_.design()};
 }
 
 core::FormLoad PaarlabForm::geometry(double screenWidth, double screenHeight) const
@@ -65,6 +71,9 @@ core::Reaction PaarlabForm::handle(const core::FormEvent& event)
     if (std::string_view(event.window) == core::RecorderWindow::name) {
         return recorderWindow_.handle(event);
     }
+    if (std::string_view(event.window) == core::ExperimentWindow::name) {
+        return experimentWindow_.handle(event);
+    }
     if (std::string_view(event.control) == "Picture1" && recorderWindow_.picks(event, massAt(event.x))) {
         return {};
     }
@@ -97,17 +106,51 @@ void PaarlabForm::Form_Paint()
 
 bool PaarlabForm::pass()
 {
-    const bool ran = program_.pass(*picture1_);
-    if (ran) {
-        recorderWindow_.afterPass();
+    if (!program_.running()) {
+        return false;
     }
-    return ran;
+    drivePulse();
+    program_.pass(*picture1_);
+    recorderWindow_.afterPass();
+    return true;
 }
 
 void PaarlabForm::singleStep()
 {
+    if (!program_.running()) {
+        drivePulse();
+    }
     program_.singleStep(*picture1_);
     recorderWindow_.refresh();
+}
+
+void PaarlabForm::drivePulse()
+{
+    if (const std::optional<double> y = pulse_.next(program_.model().dt)) {
+        Picture3_MouseMove(1, 0, 0, static_cast<float>(*y));
+    }
+}
+
+core::FormView PaarlabForm::windowView(const char* window) const
+{
+    if (std::string_view(window) == core::ExperimentWindow::name) {
+        return experimentWindow_.view(window);
+    }
+    return recorderWindow_.view(window);
+}
+
+bool PaarlabForm::switchedOn(std::string_view control) const
+{
+    const WavePairModel& m = program_.model();
+    return core::settingOf(control,
+        {
+            {core::RecorderWindow::name, recorderWindow_.isOpen()},
+            {"Command11", m.halted == 1},
+            {"Command7", m.harmonic == 1},
+            {"Command9", m.reflector == 1},
+            {"Command2", m.showTransverse == 1},
+            {"Command3", m.showLongitudinal == 1},
+        });
 }
 
 core::FormView PaarlabForm::view() const
@@ -132,6 +175,8 @@ void PaarlabForm::Command3_Click()
 
 void PaarlabForm::Command5_Click()
 {
+    // The chain comes to rest with its end: a pulse under way stops.
+    pulse_.stop();
     program_.clear(*picture1_);
 }
 

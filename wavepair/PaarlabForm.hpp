@@ -2,7 +2,9 @@
 
 #include "WavePairProgram.hpp"
 
+#include "core/ExperimentWindow.hpp"
 #include "core/ProgramForm.hpp"
+#include "core/Pulse.hpp"
 #include "core/RecorderWindow.hpp"
 
 namespace wavepair {
@@ -11,6 +13,8 @@ namespace wavepair {
 // event to the program, which draws on the display and its two fields.
 class PaarlabForm : public core::ProgramForm, private core::RecorderHost {
 public:
+    PaarlabForm();
+
     std::vector<const core::FormDesign*> windows() const override;
     core::FormLoad geometry(double screenWidth, double screenHeight) const override;
     void attach(const char* picture, core::Picture& canvas) override;
@@ -24,11 +28,15 @@ public:
     bool running() const override { return program_.running(); }
 
     core::FormView view() const override;
-    core::FormView windowView(const char* window) const override { return recorderWindow_.view(window); }
+    core::FormView windowView(const char* window) const override;
     const char* takeChangedWindow() override { return recorderWindow_.takeChanged(); }
     core::Reaction switchRecorder() override { return recorderWindow_.toggle(); }
     std::vector<core::StateText> stateTexts() const override;
     double handHeight() const override { return program_.model().y[0]; }
+    bool switchedOn(std::string_view control) const override;
+    void pulse() override { pulse_.start(); }
+    std::span<const core::Experiment> experiments() const override { return experimentWindow_.experiments(); }
+    core::Reaction startExperiment(std::string_view id) override { return experimentWindow_.start(id); }
 
     WavePairProgram& program() { return program_; }
     const WavePairProgram& program() const { return program_; }
@@ -55,6 +63,8 @@ private:
     void closeRecorder() override { program_.closeRecorder(); }
     core::Recorder* recorder() override { return program_.recorder(); }
     void showFollowed() override { program_.showFollowed(*picture1_); }
+    // A pulse in progress moves the driven end before the pass, as a hand does.
+    void drivePulse();
 
     WavePairCanvases pictures() const;
 
@@ -63,6 +73,8 @@ private:
     core::Canvas* picture2_ = nullptr;
     core::Canvas* picture3_ = nullptr;
     core::RecorderWindow recorderWindow_{"PAARLAB", WavePairModel::lastMass, *this};
+    core::Pulse pulse_;
+    core::ExperimentWindow experimentWindow_;
 };
 
 } // namespace wavepair

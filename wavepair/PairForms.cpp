@@ -53,7 +53,7 @@ core::FormDesign makeForm1()
                 .description = "Zeigt, wie die Punkte der Längswelle schwingen."},
             {.name = "Picture3", .kind = picture, .container = "Picture1", .place = {0, 3840, 1455, 2655},
                 .back = insetBackground, .accessibleName = "Feld für die Anregung von Hand",
-                .description = "Pfeil hoch und runter bewegen das linke Ende, Pos1 setzt es auf null.",
+                .description = "Pfeil hoch und runter bewegen das linke Ende, Pos1 setzt es auf null, P löst einen Puls aus.",
                 // The right button does nothing here, so a finger drives the end at once.
                 .holdIsRightButton = false},
             {.name = "Label5", .kind = label, .caption = " Anregung    mit Maus", .container = "Picture1",
@@ -175,6 +175,9 @@ core::FormView formView(const WavePairView& view)
             shown("Label9", view.transverseOn),
             shown("Label10", view.longitudinalOn),
             shown("Picture2", view.longitudinalOn),
+            {.control = "HScroll1", .value = view.amplitudeValue},
+            {.control = "HScroll2", .value = view.frequencyValue},
+            {.control = "HScroll3", .value = view.speedValue},
         }};
 }
 

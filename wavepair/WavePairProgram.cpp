@@ -72,7 +72,9 @@ void WavePairProgram::advanceAndDraw(core::Canvas& picture1)
 WavePairView WavePairProgram::view() const
 {
     return {model_.halted == 1, model_.harmonic == 1, model_.reflector == 1, model_.showTransverse == 1,
-        model_.showLongitudinal == 1};
+        model_.showLongitudinal == 1, static_cast<int>(std::lround(10 * model_.amplitude)),
+        static_cast<int>(std::lround(1000 * model_.omega / (2 * model_.pi))),
+        static_cast<int>(std::lround(100 * model_.dt))};
 }
 
 void WavePairProgram::haltOrResume(core::Canvas& picture1)

@@ -18,6 +18,10 @@ struct WavePairView {
     bool reflectorOn = false;
     bool transverseOn = true;
     bool longitudinalOn = false;
+    // The bars' positions the amplitude, frequency and step come from.
+    int amplitudeValue = 10;
+    int frequencyValue = 40;
+    int speedValue = 20;
 };
 
 // The three drawing surfaces: the display and the two small fields on it.

@@ -6,6 +6,7 @@
 #include <emscripten/emscripten.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -37,9 +38,16 @@ EMSCRIPTEN_KEEPALIVE const char* wl_window(const char* name)
     return answer(shell().window(name));
 }
 
-EMSCRIPTEN_KEEPALIVE const char* wl_place(int width, int height)
+// other: a window already open beside the main one, width 0 for none.
+EMSCRIPTEN_KEEPALIVE const char* wl_place(
+    int width, int height, int otherX, int otherY, int otherWidth, int otherHeight)
 {
-    return answer(shell().placeBeside(width, height));
+    std::vector<core::ScreenRect> others;
+    if (otherWidth > 0) {
+        others.push_back({static_cast<double>(otherX), static_cast<double>(otherY), static_cast<double>(otherWidth),
+            static_cast<double>(otherHeight)});
+    }
+    return answer(shell().placeBeside(width, height, others));
 }
 
 // kind: 0 click, 1 change, 2 mouse down, 3 move, 4 up, 5 the window closed.
@@ -64,6 +72,16 @@ EMSCRIPTEN_KEEPALIVE const char* wl_event(
 EMSCRIPTEN_KEEPALIVE const char* wl_key(const char* key, int ctrl, const char* window, const char* focus)
 {
     return answer(shell().key(key, ctrl != 0, window, focus));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* wl_experiment(const char* id)
+{
+    return answer(shell().experiment(id));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* wl_pulse()
+{
+    return answer(shell().pulse());
 }
 
 EMSCRIPTEN_KEEPALIVE const char* wl_frame(double milliseconds)

@@ -92,6 +92,7 @@ constexpr DomKey domKeys[] = {
     {"ArrowUp", false, core::Key::up},
     {"ArrowDown", false, core::Key::down},
     {"Home", false, core::Key::home},
+    {"p", false, core::Key::p},
 };
 
 const char* domKeyName(core::KeyAction action)
@@ -240,9 +241,30 @@ std::string WebForm::layout(int viewportWidth, int viewportHeight, double ratio)
     json.key("fitStep").value(core::classic::fitStep);
     json.key("fitSmallest").value(core::classic::fitSmallest);
     json.close('}');
-    // The panel's menu: the recorder's window, switched as its key does.
-    json.key("recorder").open('{').key("window").value(core::RecorderWindow::name);
-    json.key("key").value(domKeyName(core::KeyAction::recorder)).close('}');
+    // The panel's menu as the core lists it: the recorder's window, switched
+    // as its key does, the experiments and the pulse.
+    json.key("menu").open('[');
+    for (const core::MenuEntry& entry : core::panelMenu) {
+        json.open('{').key("caption").value(entry.caption);
+        json.key("key").value(entry.key ? domKeyName(*entry.key) : "");
+        switch (entry.item) {
+        case core::MenuItem::recorder:
+            json.key("window").value(core::RecorderWindow::name);
+            break;
+        case core::MenuItem::experiments:
+            json.key("experiments").open('[');
+            for (const core::Experiment& experiment : form_->experiments()) {
+                json.open('{').key("id").value(experiment.id).key("title").value(experiment.title).close('}');
+            }
+            json.close(']');
+            break;
+        case core::MenuItem::pulse:
+            json.key("pulse").value(true);
+            break;
+        }
+        json.close('}');
+    }
+    json.close(']');
     json.key("holdMs").value(core::touch::holdMilliseconds);
     json.key("still").value(core::touch::stillPixels * zoom);
     json.key("zoom").value(zoom);
@@ -351,9 +373,9 @@ std::string WebForm::window(const std::string& name)
     return json.text();
 }
 
-std::string WebForm::placeBeside(int width, int height)
+std::string WebForm::placeBeside(int width, int height, const std::vector<core::ScreenRect>& others)
 {
-    const core::Placement to = core::placeBeside(main_, mainPicture_, mainControls_, width, height, viewport_);
+    const core::Placement to = core::placeBeside(main_, mainPicture_, mainControls_, width, height, viewport_, others);
     const bool room = to.main.width < main_.width;
     if (room) {
         narrowed_ *= to.main.width / main_.width;
@@ -442,7 +464,12 @@ std::string WebForm::reaction(const core::Reaction& reaction) const
         json.close('}');
     }
     json.close(']');
-    for (const auto& [key, name] : {std::pair{"open", reaction.open}, std::pair{"close", reaction.close}}) {
+    json.key("open").open('[');
+    for (const char* name : reaction.open) {
+        json.value(name);
+    }
+    json.close(']');
+    for (const auto& [key, name] : {std::pair{"close", reaction.close}, std::pair{"link", reaction.link}}) {
         json.key(key);
         if (name != nullptr) {
             json.value(name);
@@ -465,7 +492,11 @@ std::string WebForm::reaction(const core::Reaction& reaction) const
 
 std::string WebForm::handle(core::FormEvent event)
 {
-    const core::Reaction r = form_->handle(toUser(event));
+    return handled(form_->handle(toUser(event)));
+}
+
+std::string WebForm::handled(const core::Reaction& r)
+{
     if (!form_->running()) {
         paced_ = false; // a run started again later begins at its next frame
     }
@@ -517,6 +548,10 @@ std::string WebForm::key(const std::string& name, bool ctrl, const std::string& 
     if (&focused != &main || focus != main.handField) {
         return "null";
     }
+    if (binding->action == core::KeyAction::pulse) {
+        form_->pulse();
+        return reaction({});
+    }
     // The hand keys act as a drag with the left button to the new height.
     const core::Picture& field = *pictures_.at(main.handField);
     const core::UserScale& scale = field.scale();
@@ -529,6 +564,23 @@ std::string WebForm::key(const std::string& name, bool ctrl, const std::string& 
         .x = static_cast<float>(scale.left),
         .y = static_cast<float>(y)});
     return reaction(r);
+}
+
+std::string WebForm::experiment(const std::string& id)
+{
+    if (core::findExperiment(form_->experiments(), id) != nullptr) {
+        return handled(form_->startExperiment(id));
+    }
+    // An unknown id: the page shows the list to choose from.
+    Json json;
+    json.open('{').key("unknown").value(id).key("program").value(form_->windows().front()->program).close('}');
+    return json.text();
+}
+
+std::string WebForm::pulse()
+{
+    form_->pulse();
+    return reaction({});
 }
 
 std::string WebForm::frame(double milliseconds)

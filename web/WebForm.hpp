@@ -34,13 +34,19 @@ public:
     // Where a window of this size opens beside the main window in the
     // viewport, as on the desktop; "room" when the main window must first be
     // laid out again, narrowed for it (until the viewport's size changes).
-    std::string placeBeside(int width, int height);
+    // others: the windows open beside it already, left clear.
+    std::string placeBeside(int width, int height, const std::vector<core::ScreenRect>& others);
 
     // An event on a control; x and y in a picture's logical pixels.
     std::string handle(core::FormEvent event);
     // A key by its DOM name, with Ctrl or not, and the design names of the
     // window and the control that have the focus.
     std::string key(const std::string& name, bool ctrl, const std::string& window, const std::string& focus);
+    // A prepared experiment applied with its instruction shown; for an
+    // unknown id, that id and the program, whose list the page shows.
+    std::string experiment(const std::string& id);
+    // "Puls auslösen".
+    std::string pulse();
     // The passes due at a frame shown at this time; what they changed.
     std::string frame(double milliseconds);
 
@@ -57,6 +63,8 @@ private:
     void view(Json& json, const core::FormView& shown, const core::FormDesign& design) const;
     core::FormView mainView() const;
     std::string reaction(const core::Reaction& reaction) const;
+    // What a handler's reaction shows, after a run it may have stopped.
+    std::string handled(const core::Reaction& r);
     core::FormEvent toUser(core::FormEvent event) const;
     const core::FormDesign& design(const std::string& name) const;
 

@@ -67,8 +67,8 @@ function react(reaction) {
   if (!reaction) {
     return;
   }
-  if (reaction.open) {
-    openWindow(reaction.open);
+  for (const name of reaction.open) {
+    openWindow(name);
   }
   if (reaction.close) {
     shell.windows[reaction.close].root.hidden = true;
@@ -79,6 +79,9 @@ function react(reaction) {
   }
   showTexts(reaction.texts);
   repaintAll();
+  if (reaction.link) {
+    navigator.clipboard.writeText(experimentAddress(reaction.link)).catch(() => {});
+  }
   if (reaction.download) {
     const file = reaction.download;
     download(new Blob([file.text], {type: file.type}), file.file);
@@ -683,7 +686,11 @@ function openWindow(name) {
   const root = win.root;
   if (root.hidden && win.beside) {
     root.hidden = false;
-    const at = call('wl_place', ['number', 'number'], [root.offsetWidth, root.offsetHeight]);
+    // The recorder and an experiment's instruction open beside the main window together.
+    const other = Object.values(shell.windows).find((w) => w !== win && w.beside && !w.root.hidden);
+    const r = other ? other.root : {offsetLeft: 0, offsetTop: 0, offsetWidth: 0, offsetHeight: 0};
+    const at = call('wl_place', Array(6).fill('number'), [root.offsetWidth, root.offsetHeight, r.offsetLeft,
+      r.offsetTop, r.offsetWidth, r.offsetHeight]);
     if (at.room) {
       // The main window is laid out again, narrowed; this window opens beside it.
       layOut();
@@ -859,30 +866,49 @@ function panelMenu(root) {
   root.addEventListener('pointercancel', release);
 }
 
+// The menu's entries as the core lists them: the recorder's window with its
+// key, the experiments under their heading, the pulse with its key.
 function showMenu(x, y) {
   closeMenu();
-  const entry = shell.layout.recorder;
-  const shown = shell.windows[entry.window] && !shell.windows[entry.window].root.hidden;
   const menu = document.createElement('div');
   menu.className = 'menu';
   menu.setAttribute('role', 'menu');
   Object.assign(menu.style, {fontFamily: families(), fontSize: px(shell.layout.font)});
-  const item = document.createElement('button');
-  item.type = 'button';
-  item.setAttribute('role', 'menuitemcheckbox');
-  item.setAttribute('aria-checked', shown);
-  item.setAttribute('aria-keyshortcuts', entry.key);
-  const parts = [shown ? '✓' : '', entry.window, entry.key].map((text) => {
-    const part = document.createElement('span');
-    part.textContent = text;
-    return part;
-  });
-  item.append(...parts);
-  item.addEventListener('click', () => {
-    closeMenu();
-    pressKey(entry.key, false);
-  });
-  menu.appendChild(item);
+  const add = (texts, role, action) => {
+    const item = document.createElement('button');
+    item.type = 'button';
+    item.setAttribute('role', role);
+    item.append(...texts.map((text) => {
+      const part = document.createElement('span');
+      part.textContent = text;
+      return part;
+    }));
+    item.addEventListener('click', () => {
+      closeMenu();
+      action();
+    });
+    menu.appendChild(item);
+    return item;
+  };
+  for (const entry of shell.layout.menu) {
+    const key = entry.key.length === 1 ? entry.key.toUpperCase() : entry.key;
+    if (entry.window) {
+      const shown = shell.windows[entry.window] && !shell.windows[entry.window].root.hidden;
+      const item = add([shown ? '✓' : '', entry.caption, key], 'menuitemcheckbox', () => pressKey(entry.key, false));
+      item.setAttribute('aria-checked', shown);
+      item.setAttribute('aria-keyshortcuts', key);
+    } else if (entry.experiments) {
+      const heading = document.createElement('div');
+      heading.className = 'heading';
+      heading.textContent = entry.caption;
+      menu.appendChild(heading);
+      for (const experiment of entry.experiments) {
+        add(['', experiment.title, ''], 'menuitem', () => startExperiment(experiment.id));
+      }
+    } else {
+      add(['', entry.caption, key], 'menuitem', pulse).setAttribute('aria-keyshortcuts', key);
+    }
+  }
   menu.addEventListener('focusout', (e) => {
     if (!menu.contains(e.relatedTarget)) {
       closeMenu();
@@ -893,7 +919,11 @@ function showMenu(x, y) {
   Object.assign(menu.style, {left: px(x), top: px(y)});
   keepOnScreen(menu);
   shell.menu = menu;
-  item.focus();
+  menu.querySelector('button').focus();
+}
+
+function pulse() {
+  react(call('wl_pulse', [], []));
 }
 
 function closeMenu() {
@@ -969,8 +999,74 @@ function layOut() {
   }
 }
 
+// ---- experiments by address -------------------------------------------------
+
+// The page's address with an experiment, as a worksheet links it.
+function experimentAddress(id) {
+  return location.href.split('#')[0] + '#versuch=' + encodeURIComponent(id);
+}
+
+function experimentInAddress() {
+  const match = /^#(?:.*&)?versuch=([^&]*)/.exec(location.hash);
+  return match ? decodeURIComponent(match[1]) : null;
+}
+
+// Applies an experiment and shows its instruction; the address then names
+// it, so reloading opens it again. An unknown one shows the list.
+function startExperiment(id) {
+  if (shell.ended) {
+    return;
+  }
+  const list = document.getElementById('experiments');
+  list.hidden = true;
+  const done = call('wl_experiment', ['string'], [id]);
+  if (done.unknown !== undefined) {
+    showExperiments(done.unknown, done.program);
+    return;
+  }
+  if (experimentInAddress() !== id) {
+    history.replaceState(null, '', '#versuch=' + encodeURIComponent(id));
+  }
+  react(done);
+}
+
+function showExperiments(unknown, program) {
+  const list = document.getElementById('experiments');
+  list.replaceChildren();
+  const text = document.createElement('p');
+  text.textContent = 'Einen Versuch „' + unknown + '“ gibt es in ' + program + ' nicht. Diese Versuche gibt es:';
+  const items = document.createElement('ul');
+  for (const experiment of shell.layout.menu.find((entry) => entry.experiments).experiments) {
+    const link = document.createElement('a');
+    link.href = '#versuch=' + encodeURIComponent(experiment.id);
+    link.textContent = experiment.title;
+    const item = document.createElement('li');
+    item.append(link, ' (' + experiment.id + ')');
+    items.appendChild(item);
+  }
+  const close = document.createElement('button');
+  close.type = 'button';
+  close.textContent = 'Schließen';
+  close.addEventListener('click', () => {
+    list.hidden = true;
+  });
+  list.append(text, items, close);
+  list.hidden = false;
+}
+
+addEventListener('hashchange', () => {
+  const id = experimentInAddress();
+  if (id !== null && shell.layout) {
+    startExperiment(id);
+  }
+});
+
 function start() {
   layOut();
+  const id = experimentInAddress();
+  if (id !== null) {
+    startExperiment(id);
+  }
   let pending = null;
   addEventListener('resize', () => {
     clearTimeout(pending);
