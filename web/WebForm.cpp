@@ -117,6 +117,10 @@ core::ScreenRect screenRect(double left, double top, const core::PixelRect& r)
     return {left + r.left, top + r.top, static_cast<double>(r.width), static_cast<double>(r.height)};
 }
 
+// What one putImageData call costs, in pixels copied (headless Chromium's
+// software canvas at 1920 x 1080).
+constexpr long long putImageDataPixels = 4096;
+
 core::LocalTime now()
 {
     const std::time_t t = std::time(nullptr);
@@ -632,8 +636,9 @@ const std::vector<int>& WebForm::repaint(const std::string& name)
         return rects_;
     }
     // A canvas costs by its putImageData calls more than by their pixels:
-    // each dot's own rectangle, no grid of rows as for a window system.
-    for (const core::PixelRect& r : raster.takeChangedRects()) {
+    // neighbouring dots' rectangles go in one call where that copies no more
+    // than a call costs, no grid of rows as for a window system.
+    for (const core::PixelRect& r : raster.takeChangedRects(putImageDataPixels)) {
         rects_.insert(rects_.end(), {r.left, r.top, r.width, r.height});
         ++rects_[0];
     }
