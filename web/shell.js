@@ -731,33 +731,44 @@ function makeWindow(name, kept = {}) {
 // A window opened by the user takes the focus, and gives it back to where
 // it was when it closes; one shown again at a new zoom does not.
 function openWindow(name, byUser = true) {
-  const win = shell.windows[name] || makeWindow(name);
-  const root = win.root;
-  const wasHidden = root.hidden;
-  if (root.hidden && win.beside) {
-    root.hidden = false;
+  const from = focusedControl();
+  let win = shell.windows[name] || makeWindow(name);
+  const wasHidden = win.root.hidden;
+  if (win.root.hidden && win.beside) {
+    win.root.hidden = false;
     // The recorder and an experiment's instruction open beside the main window together.
     const other = Object.values(shell.windows).find((w) => w !== win && w.beside && !w.root.hidden);
     const r = other ? other.root : {offsetLeft: 0, offsetTop: 0, offsetWidth: 0, offsetHeight: 0};
-    const at = call('wl_place', Array(6).fill('number'), [root.offsetWidth, root.offsetHeight, r.offsetLeft,
+    const at = call('wl_place', Array(6).fill('number'), [win.root.offsetWidth, win.root.offsetHeight, r.offsetLeft,
       r.offsetTop, r.offsetWidth, r.offsetHeight]);
     if (at.room) {
       // The main window is laid out again, narrowed; this window opens beside it.
       layOut();
-      return;
+      win = shell.windows[name];
+    } else {
+      Object.assign(win.root.style, {left: px(at.x), top: px(at.y)});
     }
-    Object.assign(root.style, {left: px(at.x), top: px(at.y)});
   }
+  const root = win.root;
   root.hidden = false;
   raise(root);
   keepOnScreen(root);
   if (byUser) {
-    if (wasHidden || !root.contains(document.activeElement)) {
-      win.returnTo = root.contains(document.activeElement) ? win.returnTo : document.activeElement;
+    if (wasHidden || (from && from.window !== name)) {
+      win.returnTo = from;
     }
     const first = win.tab.map((control) => focusable(win.controls[control])).find((e) => e.tabIndex === 0);
     (first || root).focus();
   }
+}
+
+// The window and design name of the control with the focus, which outlive
+// its element when the windows are laid out again; null for none.
+function focusedControl() {
+  const active = document.activeElement;
+  const within = active && active.closest ? active.closest('[data-window]') : null;
+  const control = within ? active.closest('[data-name]') : null;
+  return control ? {window: within.dataset.window, name: control.dataset.name} : null;
 }
 
 function hideWindow(name) {
@@ -765,10 +776,10 @@ function hideWindow(name) {
   const hadFocus = win.root.contains(document.activeElement);
   win.root.hidden = true;
   if (hadFocus || document.activeElement === document.body) {
+    const to = win.returnTo && shell.windows[win.returnTo.window];
     const main = shell.windows[shell.layout.name];
-    const back = win.returnTo && win.returnTo.isConnected && win.returnTo !== document.body ? win.returnTo
-      : focusable(main.controls[shell.layout.tab[0]]);
-    back.focus();
+    const back = to && !to.root.hidden ? to.controls[win.returnTo.name] : main.controls[shell.layout.tab[0]];
+    focusable(back).focus();
   }
 }
 
