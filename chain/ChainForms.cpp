@@ -79,8 +79,8 @@ core::FormDesign makeForm1()
             {.name = "Label2", .kind = label, .caption = "Periode", .container = "Frame3D1",
                 .place = {120, 1200, 1215, 255}, .fontPoints = bold, .back = grey},
             {.name = "Command7", .kind = button, .caption = "Harmonisch On/Off", .container = "Frame3D1",
-                .place = {120, 1440, 2175, 375}, .fontPoints = bold, .accessibleName = "Harmonische Anregung ein/aus",
-                .description = "Schaltet die harmonische Anregung des linken Endes ein und aus. Taste F7.",
+                .place = {120, 1440, 2175, 375}, .fontPoints = bold,
+                .description = "Harmonische Anregung des linken Endes ein- und ausschalten. Taste F7.",
                 .toolTip = "Harmonische Anregung ein/aus (F7)"},
             {.name = "Text5", .kind = textBox, .caption = "Text5", .container = "Frame3D1",
                 .place = {2160, 1440, 495, 375}, .fontPoints = plain, .back = grey,
@@ -93,8 +93,8 @@ core::FormDesign makeForm1()
                 .place = {120, 2400, 2535, 255}, .fontPoints = bold, .back = grey},
 
             {.name = "Command9", .kind = button, .caption = "On/Off", .container = "Frame3D2",
-                .place = {120, 360, 1215, 375}, .fontPoints = plain, .accessibleName = "Dämpfung ein/aus",
-                .description = "Schaltet die Dämpfung am rechten Ende ein und aus."},
+                .place = {120, 360, 1215, 375}, .fontPoints = plain,
+                .description = "Dämpfung am rechten Ende ein- und ausschalten."},
             {.name = "Label9", .kind = label, .caption = "On", .container = "Frame3D2", .place = {1440, 360, 375, 255},
                 .fontPoints = plain, .back = red, .description = "Zeigt, ob die Dämpfung an ist."},
 
@@ -108,15 +108,15 @@ core::FormDesign makeForm1()
                                "Einzelschritt.",
                 .toolTip = "Halt / Weiter (F5); angehalten: Einzelschritt (F6)"},
             {.name = "Command1", .kind = button, .caption = "v(i) = 0", .container = "Frame3D3",
-                .place = {120, 840, 1095, 375}, .fontPoints = bold, .accessibleName = "Geschwindigkeiten auf null",
+                .place = {120, 840, 1095, 375}, .fontPoints = bold,
                 .description = "Setzt alle Geschwindigkeiten v(i) auf null."},
             {.name = "Command2", .kind = button, .caption = "y(i) = 0", .container = "Frame3D3",
-                .place = {1440, 840, 1095, 375}, .fontPoints = bold, .accessibleName = "Auslenkungen auf null",
+                .place = {1440, 840, 1095, 375}, .fontPoints = bold,
                 .description = "Setzt alle Auslenkungen y(i) auf null."},
 
             {.name = "Command3", .kind = button, .caption = "On/Off", .container = "Frame3D4",
-                .place = {120, 360, 1215, 375}, .fontPoints = plain, .accessibleName = "Brechung ein/aus",
-                .description = "Macht die rechte Hälfte der Kette viermal so schwer und wieder leicht."},
+                .place = {120, 360, 1215, 375}, .fontPoints = plain,
+                .description = "Brechung ein- und ausschalten: die rechte Hälfte der Kette viermal so schwer oder wieder leicht."},
             {.name = "Label10", .kind = label, .caption = "Off", .container = "Frame3D4",
                 .place = {1440, 360, 375, 255}, .fontPoints = plain, .back = grey,
                 .description = "Zeigt, ob die Brechung an ist."},
@@ -134,8 +134,8 @@ core::FormDesign makeForm1()
                 .place = {1320, 960, 1815, 255}, .fontPoints = bold, .back = grey},
 
             {.name = "Command4", .kind = button, .caption = "On/Off", .container = "Frame3D6",
-                .place = {120, 360, 1215, 375}, .fontPoints = plain, .accessibleName = "Hindernis ein/aus",
-                .description = "Schaltet die Reibung an der mittleren Masse ein und aus."},
+                .place = {120, 360, 1215, 375}, .fontPoints = plain,
+                .description = "Hindernis ein- und ausschalten: die Reibung an der mittleren Masse."},
             {.name = "Label12", .kind = label, .caption = "Off", .container = "Frame3D6",
                 .place = {1440, 360, 375, 255}, .fontPoints = plain, .back = grey,
                 .description = "Zeigt, ob das Hindernis an ist."},
@@ -221,9 +221,10 @@ core::FormDesign makeForm2()
                 "einen Wellenberg setzen und mit gedrückter rechter Maustaste zum nächsten Berg ziehen. Ein Maßband "
                 "rollt sich ab, an dem man die Wellenlänge abliest."),
             {.name = "Command1", .kind = ControlKind::button, .caption = "Info zur Pendelkette",
-                .place = {5280, 6120, 3015, 615}, .fontPoints = plain},
+                .place = {5280, 6120, 3015, 615}, .fontPoints = plain,
+                .description = "Öffnet das Infofenster zur Pendelkette."},
         },
-        .tabChain = {},
+        .tabChain = {"Command1"},
     };
     return form;
 }
@@ -389,7 +390,7 @@ std::vector<core::StateText> stateTexts(const ChainView& view)
         {"Label12", core::stateText("Hindernis", view.obstacleOn), ""},
         {"Label5", core::stateText("Dämpfung", view.dampingOn), ""},
         {"Command11", view.command11, ""},
-        {"Command8", clockRuns ? "Uhr anhalten" : "Uhr starten", ""},
+        {"Command8", clockRuns ? "Stopp" : "Start", clockRuns ? "Hält die Uhr an." : "Startet die Uhr bei null."},
         // The surface's keys are read out after what it shows; it has no
         // tooltip, which would cover the wave.
         {"Picture1", "Zeichenfläche der Kette",

@@ -20,6 +20,8 @@ constexpr double captionIndent = 6;
 constexpr double captionPadding = 2;
 constexpr core::Rgb etchShadow{128, 128, 128};
 constexpr core::Rgb etchLight{255, 255, 255};
+// A button's face where its design gives no colour: the desktop palette's.
+constexpr core::Rgb buttonFace{239, 239, 239};
 
 // The captions' face, the classic "MS Sans Serif", then its stand-ins.
 inline constexpr const char* fontFamilies[] = {"MS Sans Serif", "Liberation Sans", "Arial", "Helvetica", "DejaVu Sans"};

@@ -18,7 +18,10 @@ bool Picture::setSize(int logicalWidth, int logicalHeight, double ratio)
     }
     const bool hadPicture = hasPixels();
     ratio_ = ratio;
-    raster_ = Raster(std::max(0, deviceWidth), std::max(0, deviceHeight), pixelValue(back_));
+    // The old pixels go before the new ones come, so memory that does not
+    // shrink takes them back for the new ones and holds one picture at most.
+    raster_ = Raster();
+    raster_ = Raster(std::max(0, deviceWidth), std::max(0, deviceHeight), pixel(back_));
     updateDevicePen();
     return hadPicture;
 }
@@ -43,7 +46,7 @@ void Picture::updateDevicePen()
 void Picture::PSet(float x, float y, Rgb colour)
 {
     aboutToDraw();
-    raster_.dot(toPixelX(x) * ratio_, toPixelY(y) * ratio_, devicePen_, pixelValue(colour));
+    raster_.dot(toPixelX(x) * ratio_, toPixelY(y) * ratio_, devicePen_, pixel(colour));
     drew();
 }
 
@@ -73,9 +76,9 @@ void Picture::stroke(float x1, float y1, float x2, float y2, Rgb colour, bool bo
         return;
     }
     if (box) {
-        raster_.box(fromX, fromY, toX, toY, devicePen_, pixelValue(colour));
+        raster_.box(fromX, fromY, toX, toY, devicePen_, pixel(colour));
     } else {
-        raster_.line(fromX, fromY, toX, toY, devicePen_, pixelValue(colour));
+        raster_.line(fromX, fromY, toX, toY, devicePen_, pixel(colour));
     }
     drew();
 }
@@ -86,7 +89,7 @@ void Picture::Polyline(std::span<const std::pair<float, float>> points, Rgb colo
         return;
     }
     aboutToDraw();
-    const std::uint32_t value = pixelValue(colour);
+    const std::uint32_t value = pixel(colour);
     const int half = devicePen_ / 2;
     const auto fillColumn = [&](long long column, double low, double high) {
         if (!Raster::drawable(0, low) || !Raster::drawable(0, high)) {
@@ -133,7 +136,7 @@ void Picture::Polyline(std::span<const std::pair<float, float>> points, Rgb colo
 void Picture::Cls()
 {
     aboutToDraw();
-    raster_.fill(pixelValue(back_));
+    raster_.fill(pixel(back_));
     drew();
 }
 

@@ -19,7 +19,16 @@ namespace core {
 // of each drawing through the two hooks.
 class Picture : public Canvas {
 public:
+    // How a pixel's colour lies in its 32 bits: 0xffRRGGBB, as a window
+    // system's image takes it, or the bytes R, G, B, 255 in memory, as a
+    // browser's canvas takes them, so the canvas reads the raster itself.
+    enum class Order { argb, rgbaBytes };
+
     Picture() = default;
+    explicit Picture(Order order)
+        : order_(order)
+    {
+    }
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
     ~Picture() override = default;
@@ -74,6 +83,12 @@ private:
     void updateDevicePen();
     void stroke(float x1, float y1, float x2, float y2, Rgb colour, bool box);
 
+    std::uint32_t pixel(Rgb c) const
+    {
+        return order_ == Order::argb ? pixelValue(c) : 0xff000000U | (c.b << 16U) | (c.g << 8U) | c.r;
+    }
+
+    Order order_ = Order::argb;
     UserScale scale_;
     Rgb back_{255, 255, 255};
     Rgb fore_{0, 0, 0};

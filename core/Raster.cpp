@@ -30,12 +30,12 @@ long long area(const PixelRect& r)
     return static_cast<long long>(r.width) * r.height;
 }
 
-// Joins b into a when that costs no more pixels, as a dot erased and drawn
-// again a little further on.
-bool joinedInto(PixelRect& a, const PixelRect& b)
+// Joins b into a when that costs no more pixels than the two, and the
+// slack, as a dot erased and drawn again a little further on.
+bool joinedInto(PixelRect& a, const PixelRect& b, long long slack = 0)
 {
     const PixelRect both = joined(a, b);
-    if (area(both) > area(a) + area(b)) {
+    if (area(both) > area(a) + area(b) + slack) {
         return false;
     }
     a = both;
@@ -269,7 +269,7 @@ const std::vector<PixelRect>& Raster::takeRepaintRows(
     return rows_;
 }
 
-const std::vector<PixelRect>& Raster::takeChangedRects()
+const std::vector<PixelRect>& Raster::takeChangedRects(long long slackPixels)
 {
     rows_.clear();
     for (const PixelRect& r : changedRects_) {
@@ -283,8 +283,8 @@ const std::vector<PixelRect>& Raster::takeChangedRects()
         const PixelRect inside{left, top, right - left + 1, bottom - top + 1};
         // A later pass draws the dots in the same order, so a dot's earlier
         // rectangle is found a chain's length back, not just the last one.
-        const auto earlier = std::find_if(rows_.rbegin(), rows_.rend(), [&inside](PixelRect& a) {
-            return joinedInto(a, inside);
+        const auto earlier = std::find_if(rows_.rbegin(), rows_.rend(), [&](PixelRect& a) {
+            return joinedInto(a, inside, slackPixels);
         });
         if (earlier == rows_.rend()) {
             rows_.push_back(inside);

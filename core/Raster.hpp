@@ -90,9 +90,10 @@ public:
     const std::vector<PixelRect>& takeRepaintRows(
         double ratio, int logicalWidth, int logicalHeight, RepaintGrid grid = {});
     // The changed area as rectangles of device pixels within the raster, each
-    // dot's erasing and drawing of all passes since the last repaint in one;
+    // dot's erasing and drawing of all passes since the last repaint in one,
+    // and neighbours joined where that adds no more than the slack's pixels;
     // forgets the changes.
-    const std::vector<PixelRect>& takeChangedRects();
+    const std::vector<PixelRect>& takeChangedRects(long long slackPixels = 0);
 
 private:
     struct Span {

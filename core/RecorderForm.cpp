@@ -30,6 +30,10 @@ constexpr int traceWidth = 2;
 
 const char* const legends[traceCount] = {"Legend1", "Legend2", "Legend3", "Legend4"};
 const char* const swatches[traceCount] = {"Swatch1", "Swatch2", "Swatch3", "Swatch4"};
+// What a swatch shows, for a screen reader: whose line has its colour.
+const char* const swatchNames[traceCount]
+    = {"Farbe der Linie der ersten Masse: Blau", "Farbe der Linie der zweiten Masse: Orange",
+        "Farbe der Linie der dritten Masse: Purpur", "Farbe der Linie von Punkt 0: Schwarz"};
 const char* const names[traceCount] = {"Name1", "Name2", "Name3", "Name4"};
 const char* const measuredLabels[traceCount] = {"Measured1", "Measured2", "Measured3", "Measured4"};
 const char* const predictedLabels[traceCount] = {"Predicted1", "Predicted2", "Predicted3", "Predicted4"};
@@ -195,10 +199,11 @@ FormDesign recorderDesign(const char* program, int lastMass)
                 .container = "Frame1",
                 .place = {120, top, 2520, 330},
                 .fontPoints = plain,
-                .accessibleName = "Punkt 0 ein/aus",
-                .description = "Zeichnet das angeregte Ende als vierte Linie oder nicht."});
+                .description = "Das angeregte Ende als vierte Linie zeichnen oder nicht."});
         }
-        c.push_back(textLabel(swatches[k], "", "Frame1", {2760, top + 30, 240, 240}, traceColours.at(k)));
+        ControlDesign swatch = textLabel(swatches[k], "", "Frame1", {2760, top + 30, 240, 240}, traceColours.at(k));
+        swatch.accessibleName = swatchNames[k];
+        c.push_back(swatch);
         c.push_back(textLabel(legends[k], "", "Frame1", {3120, top + 30, 1440, 255}));
     }
 

@@ -74,6 +74,13 @@ TEST(Raster, ADotMovedInTwoPassesIsOneChangedRectangle)
     EXPECT_EQ(rects[0].bottom(), 56);
     EXPECT_EQ(rects[1].left, 117);
     EXPECT_FALSE(r.hasChanges());
+
+    // With a slack of more pixels than lie between them, the two go in one.
+    pass(54.0, 56.0);
+    const auto joined = r.takeChangedRects(100L * 20);
+    ASSERT_EQ(joined.size(), 1U);
+    EXPECT_EQ(joined[0].left, 17);
+    EXPECT_EQ(joined[0].right(), 122);
 }
 
 TEST(Raster, ChangedRectanglesStayWithinTheRaster)

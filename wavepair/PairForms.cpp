@@ -94,8 +94,7 @@ core::FormDesign makeForm1()
             lamp("Label7", "Frame3D1", {3240, 840, 495, 375}, "Zeigt, ob die automatische Anregung an ist.", false),
             {.name = "Command7", .kind = button, .caption = "On/Off", .container = "Frame3D1",
                 .place = {2880, 1320, 1215, 855}, .fontPoints = plain, .back = excitationOff,
-                .accessibleName = "Automatische Anregung ein/aus",
-                .description = "Schaltet die automatische Anregung ein und aus; einschalten lässt die Bewegung "
+                .description = "Automatische Anregung ein- und ausschalten; einschalten lässt die Bewegung "
                                "laufen. Taste F7.",
                 .toolTip = "Automatische Anregung ein/aus (F7)"},
 
@@ -120,8 +119,8 @@ core::FormDesign makeForm1()
             lamp("Label8", "Frame3D2", {720, 840, 495, 375}, "Zeigt, ob der Reflektor an ist.", false),
             {.name = "Command9", .kind = button, .caption = "On/Off", .container = "Frame3D2",
                 .place = {360, 1320, 1215, 855}, .fontPoints = plain, .back = reflectorButton,
-                .accessibleName = "Reflektor ein/aus",
-                .description = "Hält das rechte Ende fest, sodass die Wellen zurückkommen, oder löst es."},
+                .description = "Reflektor ein- und ausschalten: hält das rechte Ende fest, sodass die Wellen "
+                               "zurückkommen, oder löst es."},
 
             {.name = "Command2", .kind = button, .caption = "Querwelle", .container = "Frame3D4",
                 .place = {120, 840, 1935, 495}, .fontPoints = bold, .accessibleName = "Querwelle ein/aus",

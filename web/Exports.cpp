@@ -96,7 +96,7 @@ EMSCRIPTEN_KEEPALIVE const int* wl_repaint(const char* picture)
 
 EMSCRIPTEN_KEEPALIVE const std::uint32_t* wl_pixels(const char* picture)
 {
-    return shell().rgba(picture).data();
+    return shell().devicePixels(picture);
 }
 
 } // extern "C"

@@ -117,6 +117,10 @@ core::ScreenRect screenRect(double left, double top, const core::PixelRect& r)
     return {left + r.left, top + r.top, static_cast<double>(r.width), static_cast<double>(r.height)};
 }
 
+// What one putImageData call costs, in pixels copied (headless Chromium's
+// software canvas at 1920 x 1080).
+constexpr long long putImageDataPixels = 4096;
+
 core::LocalTime now()
 {
     const std::time_t t = std::time(nullptr);
@@ -132,7 +136,7 @@ WebForm::WebForm(std::unique_ptr<core::ProgramForm> form)
 {
     for (const core::ControlDesign& c : form_->windows().front()->controls) {
         if (c.kind == core::ControlKind::picture) {
-            auto picture = std::make_unique<core::Picture>();
+            auto picture = std::make_unique<core::Picture>(core::Picture::Order::rgbaBytes);
             picture->setBackColor(*core::shownBack(c));
             form_->attach(c.name, *picture);
             pictures_[c.name] = std::move(picture);
@@ -238,6 +242,7 @@ std::string WebForm::layout(int viewportWidth, int viewportHeight, double ratio)
     json.key("padding").value(core::classic::zoomedPixels(core::classic::captionPadding, zoom));
     json.key("shadow").colour(core::classic::etchShadow);
     json.key("light").colour(core::classic::etchLight);
+    json.key("face").colour(core::classic::buttonFace);
     json.key("fitStep").value(core::classic::fitStep);
     json.key("fitSmallest").value(core::classic::fitSmallest);
     json.close('}');
@@ -342,7 +347,7 @@ std::string WebForm::window(const std::string& name)
         std::unique_ptr<core::Picture>& picture = pictures_[c.name];
         const bool first = !picture;
         if (first) {
-            picture = std::make_unique<core::Picture>();
+            picture = std::make_unique<core::Picture>(core::Picture::Order::rgbaBytes);
             picture->setBackColor(*core::shownBack(c));
         }
         const core::PixelRect r
@@ -630,23 +635,12 @@ const std::vector<int>& WebForm::repaint(const std::string& name)
     if (!raster.hasChanges()) {
         return rects_;
     }
-    std::vector<std::uint32_t>& rgba = rgba_[name];
-    rgba.resize(static_cast<std::size_t>(raster.width()) * static_cast<std::size_t>(raster.height()));
     // A canvas costs by its putImageData calls more than by their pixels:
-    // each dot's own rectangle, no grid of rows as for a window system.
-    for (const core::PixelRect& r : raster.takeChangedRects()) {
+    // neighbouring dots' rectangles go in one call where that copies no more
+    // than a call costs, no grid of rows as for a window system.
+    for (const core::PixelRect& r : raster.takeChangedRects(putImageDataPixels)) {
         rects_.insert(rects_.end(), {r.left, r.top, r.width, r.height});
         ++rects_[0];
-        for (int y = r.top; y <= r.bottom(); ++y) {
-            const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(y) * raster.width();
-            const std::uint32_t* from = raster.pixels() + row;
-            std::uint32_t* to = rgba.data() + row;
-            for (int x = r.left; x <= r.right(); ++x) {
-                // 0xffRRGGBB to the bytes R, G, B, A in memory.
-                const std::uint32_t p = from[x];
-                to[x] = 0xff000000U | (p & 0x0000ff00U) | ((p >> 16U) & 0xffU) | ((p & 0xffU) << 16U);
-            }
-        }
     }
     return rects_;
 }

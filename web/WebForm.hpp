@@ -53,10 +53,13 @@ public:
     bool running() const { return form_->running(); }
     // What changed on a picture since its last repaint, as device rectangles
     // (a table of int numbers: the count, then left, top, width and height
-    // of each), brought up to date in the picture's RGBA copy.
+    // of each), the held dot drawn in.
     const std::vector<int>& repaint(const std::string& name);
-    // The RGBA copy of a picture's device pixels, row by row, as a canvas takes them.
-    const std::vector<std::uint32_t>& rgba(const std::string& picture) { return rgba_[picture]; }
+    // A picture's device pixels, row by row, in the bytes R, G, B, A a canvas takes.
+    const std::uint32_t* devicePixels(const std::string& picture) const
+    {
+        return pictures_.at(picture)->raster().pixels();
+    }
 
 private:
     void controls(Json& json, const core::FormDesign& design) const;
@@ -85,7 +88,6 @@ private:
     // less than 1 while it makes room for a window beside it.
     double narrowed_ = 1;
     std::vector<int> rects_;
-    std::map<std::string, std::vector<std::uint32_t>, std::less<>> rgba_;
 };
 
 } // namespace web

@@ -71,7 +71,7 @@ function react(reaction) {
     openWindow(name);
   }
   if (reaction.close) {
-    shell.windows[reaction.close].root.hidden = true;
+    hideWindow(reaction.close);
   }
   showView(reaction.view, shell.layout.name);
   for (const shown of reaction.windows) {
@@ -180,9 +180,10 @@ function repaint(name) {
   const picture = shell.pictures[name];
   const canvas = picture.canvas;
   const pixels = Module.ccall('wl_pixels', 'number', ['string'], [name]);
-  // One image over the picture's RGBA copy in the WebAssembly memory, made
-  // again when that memory has grown or the copy has moved.
-  if (!picture.image || picture.image.data.buffer !== HEAPU8.buffer || picture.pixels !== pixels) {
+  // One image over the picture's own pixels in the WebAssembly memory, made
+  // again when that memory has grown or the pixels have moved or resized.
+  if (!picture.image || picture.image.data.buffer !== HEAPU8.buffer || picture.pixels !== pixels
+    || picture.image.width !== canvas.width || picture.image.height !== canvas.height) {
     const data = new Uint8ClampedArray(HEAPU8.buffer, pixels, canvas.width * canvas.height * 4);
     picture.image = new ImageData(data, canvas.width, canvas.height);
     picture.pixels = pixels;
@@ -238,19 +239,18 @@ function build(design, root, windowName, places) {
     element.style.fontSize = px(element.dataset.font);
     if (c.back !== null) {
       element.style.background = c.back;
+    } else if (c.kind === 'button') {
+      element.style.background = shell.layout.look.face;
     }
     place(element, Object.assign({}, c, places[c.name] || {}));
     if (!c.visible) {
       element.hidden = true;
     }
-    element.setAttribute('aria-label', c.label || c.caption || c.name);
-    if (c.description) {
-      element.setAttribute('aria-description', c.description);
-    }
+    describe(element, c);
     if (c.tip) {
       element.title = c.tip;
     }
-    element.tabIndex = -1;
+    focusable(element).tabIndex = -1;
     (parent.inner || parent).appendChild(element);
     controls[c.name] = element;
     if (c.kind === 'frame') {
@@ -258,6 +258,57 @@ function build(design, root, windowName, places) {
     }
   }
   return controls;
+}
+
+// What a screen reader says of a control. Buttons, options and text say
+// their caption; a label that shows a state (a lamp, a swatch) is an image
+// named by what it shows; the rest are named by their design.
+function describe(element, c) {
+  const target = focusable(element);
+  if (c.description) {
+    target.setAttribute('aria-description', c.description);
+  }
+  const shows = c.kind === 'label' && (c.label || c.description);
+  if (shows) {
+    element.setAttribute('role', 'img');
+  }
+  const named = shows || ['picture', 'frame', 'textBox', 'scrollBar'].includes(c.kind) || (c.label && c.kind === 'button');
+  if (named) {
+    target.setAttribute('aria-label', c.label || c.caption.trim() || c.name);
+  }
+}
+
+// The element that takes the focus for a control: an option's radio button.
+function focusable(element) {
+  return element.radio || element;
+}
+
+// The Tab order is the document order: each container's children in the
+// order of the chain, what is not in it kept after the control it followed.
+function orderForTab(controls, chain) {
+  const rank = new Map();
+  chain.forEach((name, k) => rank.set(controls[name], k));
+  const first = (element) => {
+    let best = rank.has(element) ? rank.get(element) : Infinity;
+    for (const child of element.children) {
+      best = Math.min(best, first(child));
+    }
+    return best;
+  };
+  const containers = new Set(Object.values(controls).map((e) => e.parentElement));
+  for (const container of containers) {
+    let key = -1;
+    const keyed = [...container.children].map((child, k) => {
+      const own = first(child);
+      key = own === Infinity ? key : own;
+      return {child, key, k};
+    });
+    keyed.sort((a, b) => a.key - b.key || a.k - b.k);
+    container.append(...keyed.map((entry) => entry.child));
+  }
+  for (const name of chain) {
+    focusable(controls[name]).tabIndex = 0;
+  }
 }
 
 function makeControl(c, windowName) {
@@ -304,13 +355,14 @@ function makeControl(c, windowName) {
       const option = document.createElement('label');
       const radio = document.createElement('input');
       radio.type = 'radio';
-      radio.tabIndex = -1;
+      // The options of a box are one group: one checked, the arrow keys move between them.
+      radio.name = windowName + ' ' + c.parent;
       const text = document.createElement('span');
       text.textContent = c.caption;
       option.append(radio, text);
       option.radio = radio;
       option.text = text;
-      radio.addEventListener('click', () => send('click', windowName, c.name));
+      radio.addEventListener('change', () => send('click', windowName, c.name));
       return option;
     }
     case 'scrollBar':
@@ -650,10 +702,7 @@ function makeWindow(name, kept = {}) {
   close.textContent = '×';
   close.setAttribute('aria-label', 'Schließen');
   close.style.width = px(barHeight - 4);
-  close.addEventListener('click', () => {
-    root.hidden = true;
-    send('unload', name, '');
-  });
+  close.addEventListener('click', () => closeWindow(name));
   bar.append(title, close);
   const client = document.createElement('div');
   Object.assign(client.style, {position: 'absolute', left: '0px', top: px(barHeight), width: px(design.w),
@@ -662,11 +711,9 @@ function makeWindow(name, kept = {}) {
   Object.assign(root.style, {left: px(design.x), top: px(design.y), width: px(design.w),
     height: px(design.h + barHeight), border: '1px solid #000'});
   document.getElementById('desk').appendChild(root);
-  const win = {root, title, beside: design.beside, controls: build(design, client, name, {})};
-  // The window's own Tab chain, after the main window's: the design lists it in document order.
-  for (const control of design.tab) {
-    win.controls[control].tabIndex = 0;
-  }
+  const win = {root, title, beside: design.beside, tab: design.tab, controls: build(design, client, name, {})};
+  // The window's own Tab chain, after the main window's.
+  orderForTab(win.controls, design.tab);
   shell.windows[name] = win;
   fitText(client, design.font);
   showValues(win.controls, kept);
@@ -681,26 +728,64 @@ function makeWindow(name, kept = {}) {
   return win;
 }
 
-function openWindow(name) {
-  const win = shell.windows[name] || makeWindow(name);
-  const root = win.root;
-  if (root.hidden && win.beside) {
-    root.hidden = false;
+// A window opened by the user takes the focus, and gives it back to where
+// it was when it closes; one shown again at a new zoom does not.
+function openWindow(name, byUser = true) {
+  const from = focusedControl();
+  let win = shell.windows[name] || makeWindow(name);
+  const wasHidden = win.root.hidden;
+  if (win.root.hidden && win.beside) {
+    win.root.hidden = false;
     // The recorder and an experiment's instruction open beside the main window together.
     const other = Object.values(shell.windows).find((w) => w !== win && w.beside && !w.root.hidden);
     const r = other ? other.root : {offsetLeft: 0, offsetTop: 0, offsetWidth: 0, offsetHeight: 0};
-    const at = call('wl_place', Array(6).fill('number'), [root.offsetWidth, root.offsetHeight, r.offsetLeft,
+    const at = call('wl_place', Array(6).fill('number'), [win.root.offsetWidth, win.root.offsetHeight, r.offsetLeft,
       r.offsetTop, r.offsetWidth, r.offsetHeight]);
     if (at.room) {
       // The main window is laid out again, narrowed; this window opens beside it.
       layOut();
-      return;
+      win = shell.windows[name];
+    } else {
+      Object.assign(win.root.style, {left: px(at.x), top: px(at.y)});
     }
-    Object.assign(root.style, {left: px(at.x), top: px(at.y)});
   }
+  const root = win.root;
   root.hidden = false;
   raise(root);
   keepOnScreen(root);
+  if (byUser) {
+    if (wasHidden || (from && from.window !== name)) {
+      win.returnTo = from;
+    }
+    const first = win.tab.map((control) => focusable(win.controls[control])).find((e) => e.tabIndex === 0);
+    (first || root).focus();
+  }
+}
+
+// The window and design name of the control with the focus, which outlive
+// its element when the windows are laid out again; null for none.
+function focusedControl() {
+  const active = document.activeElement;
+  const within = active && active.closest ? active.closest('[data-window]') : null;
+  const control = within ? active.closest('[data-name]') : null;
+  return control ? {window: within.dataset.window, name: control.dataset.name} : null;
+}
+
+function hideWindow(name) {
+  const win = shell.windows[name];
+  const hadFocus = win.root.contains(document.activeElement);
+  win.root.hidden = true;
+  if (hadFocus || document.activeElement === document.body) {
+    const to = win.returnTo && shell.windows[win.returnTo.window];
+    const main = shell.windows[shell.layout.name];
+    const back = to && !to.root.hidden ? to.controls[win.returnTo.name] : main.controls[shell.layout.tab[0]];
+    focusable(back).focus();
+  }
+}
+
+function closeWindow(name) {
+  hideWindow(name);
+  send('unload', name, '');
 }
 
 function scrollValues(controls) {
@@ -801,6 +886,12 @@ document.addEventListener('keydown', (e) => {
   }
   if (e.key === 'Escape') {
     closeMenu();
+    const within = e.target.closest ? e.target.closest('.window.info') : null;
+    if (within) {
+      closeWindow(within.dataset.window);
+      e.preventDefault();
+      return;
+    }
   }
   if (pressKey(e.key, e.ctrlKey || e.metaKey)) {
     e.preventDefault();
@@ -934,6 +1025,12 @@ function closeMenu() {
   }
 }
 
+// Where a browser pans, zooms or goes back in spite of the page's
+// touch-action (Safari's pinch), the page refuses the gesture itself.
+for (const gesture of ['gesturestart', 'touchmove']) {
+  document.addEventListener(gesture, (e) => e.preventDefault(), {passive: false});
+}
+
 document.addEventListener('pointerdown', (e) => {
   if (shell.menu && !shell.menu.contains(e.target)) {
     closeMenu();
@@ -968,9 +1065,7 @@ function layOut() {
   document.getElementById('desk').appendChild(root);
   const controls = build(layout, root, layout.name, layout.places);
   shell.windows[layout.name] = {root, controls};
-  layout.tab.forEach((name, k) => {
-    controls[name].tabIndex = k + 1;
-  });
+  orderForTab(controls, layout.tab);
   showValues(controls, values[layout.name] || {});
   panelMenu(root);
   for (const name of Object.keys(shell.pictures)) {
@@ -989,7 +1084,7 @@ function layOut() {
     if (name !== layout.name) {
       makeWindow(name, values[name]);
       if (shown[name]) {
-        openWindow(name);
+        openWindow(name, false);
       }
     }
   }
