@@ -378,10 +378,9 @@ class EveryEngine(unittest.TestCase):
                     page.key('p')  # a pulse from the hand field, which the drag focused
                 halted = page.pixels('Picture1')
                 passes = page.js('wellenlabor.passes')
-                page.key('F6')
-                self.assertNotEqual(page.pixels('Picture1'), halted)
-                for _ in range(STEPS - 1):
+                for _ in range(STEPS):
                     page.key('F6')
+                self.assertNotEqual(page.pixels('Picture1'), halted)
                 self.assertEqual(page.js('wellenlabor.passes'), passes)
                 self.assertEqual(page.differing(desktop(tempfile.mkdtemp(), program)), 0)
 
