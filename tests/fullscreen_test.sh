@@ -80,8 +80,11 @@ export LC_ALL=C.UTF-8
 # On a real X server libxkbcommon-x11 reads a reply with strndup past its
 # end, which strict string checks report in a sanitizer build; that is the
 # library's, not ours.
+# The programs end by the window manager's close, so a sanitizer build's
+# leak check runs: only libdbus-1's known allocation is let pass (lsan.supp).
 if [ -n "${ASAN_OPTIONS:-}" ]; then
   export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+  export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp:print_suppressions=0"
 fi
 shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
