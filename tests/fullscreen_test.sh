@@ -6,6 +6,9 @@
 # Usage: fullscreen_test.sh KETTLAB PAARLAB
 set -euo pipefail
 
+# shellcheck source=x11_window.sh
+. "$(dirname "$0")/x11_window.sh"
+
 # The frame's place and the client's size, as the X server has them.
 geometry() {
   timeout 10 xwininfo -id "$1" | grep -E 'Absolute|Width|Height' | tr -s ' '
@@ -17,12 +20,7 @@ check() {
   env -u LANG -u LC_ALL -u LC_CTYPE "$program" >/dev/null 2>&1 &
   local pid=$!
   local window=""
-  # A sanitizer build on a busy machine may take many seconds to show.
-  for _ in $(seq 600); do
-    window=$(xdotool search --name "$title" 2>/dev/null | head -n 1) || true
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
+  window=$(window_of "$title")
   if [ -z "$window" ]; then
     kill "$pid" 2>/dev/null || true
     echo "$program: no window titled '$title' appeared within 60 s" >&2

@@ -7,6 +7,9 @@
 # Usage: sanitizer_x11_test.sh KETTLAB PAARLAB
 set -euo pipefail
 
+# shellcheck source=x11_window.sh
+. "$(dirname "$0")/x11_window.sh"
+
 if [ -z "${WELLENLABOR_IN_XVFB:-}" ]; then
   export WELLENLABOR_IN_XVFB=1
   exec xvfb-run -a -s '-screen 0 1366x768x24' "$0" "$@"
@@ -23,11 +26,7 @@ check() {
   log=$(mktemp)
   "$program" >"$log" 2>&1 &
   local pid=$! window=""
-  for _ in $(seq 600); do
-    window=$(xdotool search --name "$title" 2>/dev/null | head -n 1) || true
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
+  window=$(window_of "$title")
   if [ -z "$window" ]; then
     kill "$pid" 2>/dev/null || true
     echo "$program: no window titled '$title' appeared within 60 s" >&2
