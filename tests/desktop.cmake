@@ -32,10 +32,14 @@ add_test(NAME fullscreen_test
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/fullscreen_test.sh $<TARGET_FILE:kettlab> $<TARGET_FILE:paarlab>)
 set_tests_properties(fullscreen_test PROPERTIES TIMEOUT 240)
 
-# The work area a panel leaves, resizing and maximising, under openbox with tint2.
-add_test(NAME workarea_test
-  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/workarea_test.sh $<TARGET_FILE:kettlab> $<TARGET_FILE:paarlab>)
-set_tests_properties(workarea_test PROPERTIES TIMEOUT 300)
+# The work area a panel leaves, resizing and maximising, under openbox with
+# tint2. Sizes after a window manager's moves are only steady in time without
+# the sanitizers; their build meets X11 in sanitizer_x11_test.
+if(NOT WELLENLABOR_SANITIZE)
+  add_test(NAME workarea_test
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/workarea_test.sh $<TARGET_FILE:kettlab> $<TARGET_FILE:paarlab>)
+  set_tests_properties(workarea_test PROPERTIES TIMEOUT 300)
+endif()
 
 # The sanitizer build on a real X server with a window manager: start, F7,
 # F9, close; only libdbus-1's known allocation is suppressed (lsan.supp).
